@@ -1,0 +1,74 @@
+// Base of behaviour attached to scene objects, with the lifecycle the world drives:
+//   Awake (once, when the object is first active) -> OnEnable -> Start (before the first
+//   Update) -> Update / FixedUpdate / LateUpdate each frame while enabled and active ->
+//   OnDisable -> OnDestroy (once, at the end of the frame the object was destroyed in).
+// An exception leaving any of these is logged by the world and the frame goes on.
+#pragma once
+
+#include "platform/engine/Object.h"
+
+namespace Engine
+{
+
+class FieldVisitor;
+class SceneObject;
+class Transform;
+class World;
+
+class Component : public Object
+{
+public:
+    Component() = default;
+    ~Component() override;
+
+    // The name templates use for this type (see MIROVA_COMPONENT).
+    virtual const char* GetTypeName() const = 0;
+    // Template fields; the same declaration reads, writes and copies them.
+    virtual void VisitFields(FieldVisitor&) {}
+
+    SceneObject& GetSceneObject() const { return *m_Owner; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool IsEnabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and awake.
+    bool IsActiveAndEnabled() const { return m_Live; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // `other` is the scene object whose collider or body entered this object's trigger (or
+    // whose trigger this object's body entered).
+    virtual void OnTriggerEnter(SceneObject& /*other*/) {}
+    virtual void OnTriggerExit(SceneObject& /*other*/) {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class TriggerSystem;
+
+    SceneObject* m_Owner = nullptr;
+    int m_ListIndex = -1;  // slot in the world's update list
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_Live = false;  // OnEnable ran and OnDisable did not since
+    bool m_DestroyPending = false;
+};
+
+}  // namespace Engine
+
+// Names a component type for templates and the registry. Place it first in the class body.
+#define MIROVA_COMPONENT(Type)                                        \
+public:                                                               \
+    static constexpr const char* kTypeName = #Type;                   \
+    const char* GetTypeName() const override { return kTypeName; }   \
+                                                                      \
+private:

@@ -1,0 +1,160 @@
+// The world owns every scene object and runs the frame. World::Tick(realDelta), in order:
+//   input hook -> Update -> fixed steps (FixedUpdate, trigger checks, fixed-step routines)
+//   -> routines -> timers -> tweens -> LateUpdate -> render hook -> end-of-frame work
+//   (callbacks, end-of-frame routines) -> deferred destroys.
+// Objects and components created during a phase take part from the next phase on.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+namespace Engine
+{
+
+class Camera;
+class Component;
+class RoutineScheduler;
+class SceneObject;
+class TimerManager;
+class TriggerSystem;
+class TweenManager;
+
+class World
+{
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The most recently constructed world that is still alive.
+    static World* Current();
+
+    // One frame of `realDelta` real seconds.
+    void Tick(double realDelta);
+    Time& GetTime() { return m_Time; }
+    const Time& GetTime() const { return m_Time; }
+
+    void SetInputHook(std::function<void()> hook) { m_InputHook = std::move(hook); }
+    void SetRenderHook(std::function<void()> hook) { m_RenderHook = std::move(hook); }
+    // Runs once, at the end of the current frame (or of the next one when called during it).
+    void CallAtEndOfFrame(std::function<void()> callback);
+
+    // Objects.
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Deep copy of `original` (its components' fields included) under `parent`. References
+    // inside the copied tree point at the copies; references outside it are kept.
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // Builds an object tree from template JSON; `source` names the template in log lines.
+    // Answers null (and logs) when the template is not an object.
+    SceneObject* Instantiate(const nlohmann::json& objectTemplate, SceneObject* parent = nullptr,
+                             std::string_view source = {});
+    // Deferred to the end of the frame.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Destroys every root object of a scene that is not persistent.
+    void DestroyScene(int sceneId);
+    // New root objects join this scene.
+    void SetActiveScene(int sceneId) { m_ActiveSceneId = sceneId; }
+    int GetActiveScene() const { return m_ActiveSceneId; }
+
+    const std::vector<std::unique_ptr<SceneObject>>& GetRoots() const { return m_Roots; }
+    // "Root/Child/..." from the roots; inactive objects included.
+    SceneObject* FindObject(std::string_view path) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+
+    // Services.
+    Random& GetRandom() { return m_Random; }
+    TimerManager& GetTimers() { return *m_Timers; }
+    TweenManager& GetTweens() { return *m_Tweens; }
+    RoutineScheduler& GetRoutines() { return *m_Routines; }
+    TriggerSystem& GetTriggers() { return *m_Triggers; }
+
+    // The enabled camera tagged "MainCamera", else the first enabled camera.
+    Camera* GetMainCamera() const;
+    const std::vector<Camera*>& GetCameras() const { return m_Cameras; }
+    // Screen size in pixels (the window's drawable size; 720 x 1280 headless).
+    Vector2 GetScreenSize() const { return m_ScreenSize; }
+    void SetScreenSize(Vector2 size) { m_ScreenSize = size; }
+
+    // Runs `call` and logs an exception it throws instead of letting it out.
+    template <class F>
+    void Guarded(const char* where, F&& call);
+
+    std::size_t GetComponentCount() const { return m_LiveComponentCount; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Camera;
+
+    SceneObject* Build(const nlohmann::json& objectTemplate, SceneObject* parent,
+                       const std::vector<SceneObject*>& externals, std::string_view source);
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component);
+    // After a change of active state, run Awake/OnEnable/OnDisable for the affected objects.
+    void ApplyActivation(const std::vector<SceneObject*>& changed);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void RunDestroys();
+    void CompactComponents();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, int index = -1);
+    template <class F>
+    void ForEachComponent(F&& call);
+    static void LogException(const char* where, const char* what);
+
+    Time m_Time;
+    Random m_Random;
+    double m_FixedAccumulator = 0;
+    Vector2 m_ScreenSize{720, 1280};
+    std::vector<std::unique_ptr<SceneObject>> m_Roots;
+    // Every component in creation order; destroyed ones leave null slots until compaction.
+    std::vector<Component*> m_Components;
+    std::size_t m_LiveComponentCount = 0;
+    int m_Walking = 0;
+    std::vector<Ref<SceneObject>> m_PendingObjects;
+    std::vector<Ref<Component>> m_PendingComponents;
+    std::vector<std::function<void()>> m_EndOfFrame;
+    std::vector<Camera*> m_Cameras;
+    std::function<void()> m_InputHook;
+    std::function<void()> m_RenderHook;
+    std::unique_ptr<TimerManager> m_Timers;
+    std::unique_ptr<TweenManager> m_Tweens;
+    std::unique_ptr<RoutineScheduler> m_Routines;
+    std::unique_ptr<TriggerSystem> m_Triggers;
+    bool m_TearingDown = false;
+    int m_Suspended = 0;  // >0 while a template is being built: no callbacks yet
+    int m_ActiveSceneId = 0;
+};
+
+template <class F>
+void World::Guarded(const char* where, F&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (const std::exception& e)
+    {
+        LogException(where, e.what());
+    }
+    catch (...)
+    {
+        LogException(where, "unknown exception");
+    }
+}
+
+}  // namespace Engine
