@@ -5,6 +5,8 @@
 // An exception leaving any of these is logged by the world and the frame goes on.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Object.h"
 
 namespace Engine
@@ -21,8 +23,13 @@ public:
     Component() = default;
     ~Component() override;
 
-    // The name templates use for this type (see MIROVA_COMPONENT).
+    using Factory = std::unique_ptr<Component> (*)();
+
+    // The name templates use for this type, and a maker of fresh instances of it (see
+    // MIROVA_COMPONENT). Copies of live objects use the maker, so a type copied at run time
+    // needs no registration.
     virtual const char* GetTypeName() const = 0;
+    virtual Factory GetFactory() const = 0;
     // Template fields; the same declaration reads, writes and copies them.
     virtual void VisitFields(FieldVisitor&) {}
 
@@ -66,9 +73,13 @@ private:
 }  // namespace Engine
 
 // Names a component type for templates and the registry. Place it first in the class body.
-#define MIROVA_COMPONENT(Type)                                        \
-public:                                                               \
-    static constexpr const char* kTypeName = #Type;                   \
-    const char* GetTypeName() const override { return kTypeName; }   \
-                                                                      \
+#define MIROVA_COMPONENT(Type)                                                         \
+public:                                                                                \
+    static constexpr const char* kTypeName = #Type;                                    \
+    const char* GetTypeName() const override { return kTypeName; }                    \
+    Factory GetFactory() const override                                                \
+    {                                                                                  \
+        return []() -> std::unique_ptr<::Engine::Component> { return std::make_unique<Type>(); }; \
+    }                                                                                  \
+                                                                                       \
 private:

@@ -385,6 +385,9 @@ json WriteNode(const SceneObject& object, const SceneObject& root, std::vector<S
     {
         json fields;
         fields["type"] = c->GetTypeName();
+        ComponentRegistry& registry = ComponentRegistry::Instance();
+        if (!registry.IsRegistered(c->GetTypeName()))
+            registry.Register(c->GetTypeName(), c->GetFactory());
         if (!c->IsEnabled())
             fields["enabled"] = false;
         Writer writer(fields, root, externals);

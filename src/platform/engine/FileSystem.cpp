@@ -1,0 +1,407 @@
+// File operations over std::filesystem (error codes only) and POSIX descriptors where data must
+// reach the disk (fsync of files and folders). Every failure is logged with the path and cause.
+#include "platform/engine/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+
+namespace Engine
+{
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ErrnoText(int error)
+{
+    return std::error_code(error, std::generic_category()).message();
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix)
+{
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+fs::path FolderOf(const fs::path& path)
+{
+    fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// Present at all, a dangling symlink included: such a name must never be replaced blindly.
+bool Present(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool IsRegularFile(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+template <typename Buffer>
+std::optional<Buffer> ReadFile(const fs::path& path)
+{
+    if (!IsRegularFile(path))
+        return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        Log::Error(fmt::format("Could not open '{}' for reading: {}", path.string(), ErrnoText(errno)));
+        return std::nullopt;
+    }
+    Buffer contents;
+    char chunk[64 * 1024];
+    for (;;)
+    {
+        ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+        {
+            Log::Error(fmt::format("Could not read '{}': {}", path.string(), ErrnoText(errno)));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        contents.insert(contents.end(), chunk, chunk + count);
+    }
+    ::close(fd);
+    return contents;
+}
+
+// Writes the whole buffer to a fresh (truncated) file; with sync the data is on disk when this
+// answers true. On failure `error` says which step failed.
+bool WriteFile(const fs::path& path, const void* data, std::size_t size, bool sync, std::string& error)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        error = "open: " + ErrnoText(errno);
+        return false;
+    }
+    const char* next = static_cast<const char*>(data);
+    std::size_t left = size;
+    while (left > 0)
+    {
+        ssize_t count = ::write(fd, next, left);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+        {
+            error = "write: " + ErrnoText(errno);
+            ::close(fd);
+            return false;
+        }
+        next += count;
+        left -= static_cast<std::size_t>(count);
+    }
+    if (sync && ::fsync(fd) != 0)
+    {
+        error = "fsync: " + ErrnoText(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0)
+    {
+        error = "close: " + ErrnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool WritePlain(const fs::path& path, const void* data, std::size_t size)
+{
+    std::string error;
+    if (WriteFile(path, data, size, false, error))
+        return true;
+    Log::Error(fmt::format("Could not write '{}': {}", path.string(), error));
+    return false;
+}
+
+// Makes renames and creations inside the folder durable.
+bool SyncPath(const fs::path& path, int flags, std::string& error)
+{
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+    {
+        error = "open: " + ErrnoText(errno);
+        return false;
+    }
+    bool synced = ::fsync(fd) == 0;
+    if (!synced)
+        error = "fsync: " + ErrnoText(errno);
+    ::close(fd);
+    return synced;
+}
+
+// Keeps the current target as "<path>.bak" without ever removing the target: a hard link (or a
+// synced copy where links are not supported) is staged, then renamed over the old backup.
+void KeepPreviousCopy(const fs::path& path)
+{
+    const fs::path backup = FileSystem::BackupPathOf(path);
+    const fs::path staging = WithSuffix(backup, ".tmp");
+    std::error_code ec;
+    fs::remove(staging, ec);
+    ec.clear();
+    fs::create_hard_link(path, staging, ec);
+    std::string error;
+    if (ec)
+    {
+        ec.clear();
+        fs::copy_file(path, staging, fs::copy_options::overwrite_existing, ec);
+        if (!ec && !SyncPath(staging, O_RDONLY, error))
+            ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec)
+        fs::rename(staging, backup, ec);
+    if (ec)
+    {
+        Log::Warning(fmt::format("Could not keep the previous copy of '{}' as '{}': {}", path.string(),
+                                 backup.string(), error.empty() ? ec.message() : error));
+        fs::remove(staging, ec);
+    }
+}
+
+std::string LocalStamp(std::chrono::system_clock::time_point when)
+{
+    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Gives `from` the name `to` only if `to` is still free. A hard link fails rather than replace;
+// where links are not possible (directories, some file systems) a rename after a check is used.
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    fs::create_hard_link(from, to, ec);
+    if (ec == std::errc::file_exists)
+        return false;
+    if (ec)
+    {
+        ec.clear();
+        if (Present(to))
+        {
+            ec = std::make_error_code(std::errc::file_exists);
+            return false;
+        }
+        fs::rename(from, to, ec);
+        return !ec;
+    }
+    fs::remove(from, ec);
+    if (ec)
+    {
+        std::error_code ignored;
+        fs::remove(to, ignored);
+        return false;
+    }
+    return true;
+}
+
+std::string Judge(const fs::path& path, const FileSystem::Validator& validate)
+{
+    std::optional<std::string> text = FileSystem::ReadAllText(path);
+    if (!text)
+        return "it could not be read";
+    return validate(*text);
+}
+}  // namespace
+
+std::optional<std::string> FileSystem::ReadAllText(const Path& path)
+{
+    return ReadFile<std::string>(path);
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const Path& path)
+{
+    return ReadFile<std::vector<std::uint8_t>>(path);
+}
+
+bool FileSystem::WriteAllText(const Path& path, std::string_view text)
+{
+    return WritePlain(path, text.data(), text.size());
+}
+
+bool FileSystem::WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes)
+{
+    return WritePlain(path, bytes.data(), bytes.size());
+}
+
+bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes, bool keepPrevious)
+{
+    const Path temp = WithSuffix(path, ".tmp");
+    std::string error;
+    std::error_code ec;
+    if (!WriteFile(temp, bytes.data(), bytes.size(), true, error))
+    {
+        Log::Error(fmt::format("Could not save '{}': temporary file '{}' failed at {}", path.string(),
+                               temp.string(), error));
+        fs::remove(temp, ec);
+        return false;
+    }
+    if (keepPrevious && IsRegularFile(path))
+        KeepPreviousCopy(path);
+    fs::rename(temp, path, ec);
+    if (ec)
+    {
+        Log::Error(fmt::format("Could not save '{}': renaming '{}' over it failed: {}", path.string(),
+                               temp.string(), ec.message()));
+        fs::remove(temp, ec);
+        return false;
+    }
+    if (!SyncPath(FolderOf(path), O_RDONLY | O_DIRECTORY, error))
+        Log::Warning(
+            fmt::format("Saved '{}' but could not sync its folder ({}); a power loss may undo the save",
+                        path.string(), error));
+    return true;
+}
+
+bool FileSystem::Exists(const Path& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool FileSystem::IsDirectory(const Path& path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool FileSystem::CreateDirectories(const Path& path)
+{
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (IsDirectory(path))
+        return true;
+    Log::Error(fmt::format("Could not create directory '{}': {}", path.string(),
+                           ec ? ec.message() : "a file of that name is in the way"));
+    return false;
+}
+
+bool FileSystem::RemoveFile(const Path& path)
+{
+    std::error_code ec;
+    fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status))
+        return false;
+    if (fs::is_directory(status))
+    {
+        Log::Warning(fmt::format("Not removing '{}': it is a directory, not a file", path.string()));
+        return false;
+    }
+    if (fs::remove(path, ec))
+        return true;
+    Log::Error(fmt::format("Could not remove '{}': {}", path.string(), ec.message()));
+    return false;
+}
+
+bool FileSystem::RemoveDirectory(const Path& path, bool recursive)
+{
+    if (!IsDirectory(path))
+        return false;
+    std::error_code ec;
+    if (recursive)
+        fs::remove_all(path, ec);
+    else
+        fs::remove(path, ec);
+    if (!ec)
+        return true;
+    Log::Error(fmt::format("Could not remove directory '{}': {}", path.string(), ec.message()));
+    return false;
+}
+
+bool FileSystem::Copy(const Path& from, const Path& to, bool overwrite)
+{
+    std::error_code ec;
+    fs::copy_file(from, to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
+    if (!ec)
+        return true;
+    Log::Error(fmt::format("Could not copy '{}' to '{}': {}", from.string(), to.string(), ec.message()));
+    return false;
+}
+
+std::optional<std::chrono::system_clock::time_point> FileSystem::GetLastWriteTime(const Path& path)
+{
+    std::error_code ec;
+    fs::file_time_type written = fs::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(written));
+}
+
+std::optional<FileSystem::Path> FileSystem::MoveAside(const Path& path, std::string_view reason)
+{
+    const std::string stem = path.string() + ".damaged-" + LocalStamp(std::chrono::system_clock::now());
+    std::error_code ec;
+    for (int attempt = 0; attempt < 1000; ++attempt)
+    {
+        Path candidate = attempt == 0 ? Path(stem) : Path(stem + "-" + std::to_string(attempt));
+        if (Present(candidate))
+            continue;
+        if (RenameWithoutReplacing(path, candidate, ec))
+        {
+            Log::Warning(fmt::format("Moved damaged file '{}' aside to '{}': {}", path.string(),
+                                     candidate.string(), reason));
+            return candidate;
+        }
+        if (ec != std::errc::file_exists)
+            break;
+    }
+    Log::Error(fmt::format("Could not move damaged file '{}' aside ({}): {}; it is left in place",
+                           path.string(), reason, ec ? ec.message() : "no free name"));
+    return std::nullopt;
+}
+
+FileSystem::ReadOutcome FileSystem::ReadWithBackup(const Path& path, const Validator& validate)
+{
+    const Path backup = BackupPathOf(path);
+    bool stuck = false;
+    const bool mainPresent = Present(path);
+    if (mainPresent)
+    {
+        std::string why = Judge(path, validate);
+        if (why.empty())
+            return ReadOutcome::Main;
+        stuck = !MoveAside(path, why);
+    }
+    if (!Present(backup))
+    {
+        if (mainPresent)
+            Log::Error(fmt::format("No sound copy of '{}' is left; starting from defaults", path.string()));
+        return stuck ? ReadOutcome::Stuck : ReadOutcome::Defaults;
+    }
+    std::string why = Judge(backup, validate);
+    if (why.empty())
+    {
+        Log::Warning(fmt::format("'{}' is {}; using the previous copy '{}'", path.string(),
+                                 mainPresent ? "damaged" : "missing", backup.string()));
+        return stuck ? ReadOutcome::Stuck : ReadOutcome::Backup;
+    }
+    stuck = !MoveAside(backup, why) || stuck;
+    Log::Error(fmt::format("No sound copy of '{}' is left; starting from defaults", path.string()));
+    return stuck ? ReadOutcome::Stuck : ReadOutcome::Defaults;
+}
+
+FileSystem::Path FileSystem::BackupPathOf(const Path& path)
+{
+    return WithSuffix(path, ".bak");
+}
+
+}  // namespace Engine

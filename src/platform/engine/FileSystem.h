@@ -1,0 +1,73 @@
+// The engine's one door to the file system: whole-file reads and writes, crash-safe replacement
+// of a file, moving damaged files aside, and directory chores. Built on std::filesystem and POSIX
+// (fsync); nothing here throws, failures answer false/none and write a log line.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+
+class FileSystem
+{
+public:
+    using Path = std::filesystem::path;
+
+    // None when the path is missing, not a regular file or unreadable (unreadable is logged).
+    static std::optional<std::string> ReadAllText(const Path& path);
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const Path& path);
+
+    // Plain truncate-and-write; a crash midway can leave a partial file. Use WriteAtomic for state.
+    static bool WriteAllText(const Path& path, std::string_view text);
+    static bool WriteAllBytes(const Path& path, std::span<const std::uint8_t> bytes);
+
+    // Replaces `path` so that a crash at any point leaves either the old or the new contents:
+    // temp file in the same folder, fsync, rename over the target, fsync the folder. With
+    // keepPrevious the current target (if any) is kept as "<path>.bak"; the target itself stays
+    // in place until the rename, so there is never a moment with no main file.
+    static bool WriteAtomic(const Path& path, std::string_view bytes, bool keepPrevious);
+
+    static bool Exists(const Path& path);
+    static bool IsDirectory(const Path& path);
+    // True when the directory exists afterwards (an existing one is no error).
+    static bool CreateDirectories(const Path& path);
+    // Removes a file (never a directory); false when it was missing or could not be removed.
+    static bool RemoveFile(const Path& path);
+    // Removes a directory (with its contents when recursive); false when missing, not a
+    // directory, not empty without recursive, or on error.
+    static bool RemoveDirectory(const Path& path, bool recursive);
+    static bool Copy(const Path& from, const Path& to, bool overwrite);
+    // The last-write instant; render it with the local time zone where a local time is wanted.
+    static std::optional<std::chrono::system_clock::time_point> GetLastWriteTime(const Path& path);
+
+    // Renames a damaged file to "<path>.damaged-YYYYMMDD-HHMMSS[-N]" (local time), never replacing
+    // an existing file, and logs a warning naming both names and the reason. Answers the new name,
+    // or none (logged as an error) when the file could not be moved.
+    static std::optional<Path> MoveAside(const Path& path, std::string_view reason);
+
+    // Judges a candidate file's text: empty when sound, else why not.
+    using Validator = std::function<std::string(std::string_view text)>;
+    enum class ReadOutcome
+    {
+        Main,      // the file itself was sound
+        Backup,    // the file was missing or damaged; "<path>.bak" was sound
+        Defaults,  // no sound copy (nothing on disk is a first run and is not logged)
+        Stuck,     // a damaged copy could not be moved aside; writing now could destroy it
+    };
+    // Loads a store file with recovery: the file, else its ".bak". A copy that is present but
+    // unsound is moved aside (never deleted) before the next is tried. `validate` keeps what it
+    // parsed from the copy it accepts.
+    static ReadOutcome ReadWithBackup(const Path& path, const Validator& validate);
+
+    static Path BackupPathOf(const Path& path);
+};
+
+}  // namespace Engine

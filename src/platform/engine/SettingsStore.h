@@ -1,0 +1,84 @@
+// The settings store: typed values (bool, int, float, string) and JSON objects by key, kept in
+// memory and made durable only by Save(), as one JSON file written through FileSystem::WriteAtomic.
+// Typed objects (GetObject<T>/SetObject<T>) are defined in SettingsStoreObjects.h.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine
+{
+
+enum class SettingKind
+{
+    None,  // no such key
+    Bool,
+    Int,
+    Float,
+    String,
+    Object,  // a JSON object or array
+};
+
+class SettingsStore
+{
+public:
+    // Loads "<folder>/<fileName>" at once (see Load); the folder is created at the first Save.
+    explicit SettingsStore(const std::filesystem::path& folder, std::string_view fileName = "settings.json");
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Replaces what is in memory with the file. A missing file gives an empty store; a damaged
+    // one (not JSON, not an object, a value of no stored kind) is moved aside and the ".bak" copy
+    // is used when sound, else the store starts empty. Every step but a first run is logged.
+    void Load();
+    // Writes the whole store atomically, keeping the previous file as ".bak". False (logged) on
+    // failure, and always after a load that could not move a damaged file aside: saving then
+    // would overwrite the only copy of those bytes.
+    bool Save();
+
+    bool HasSetting(std::string_view key) const;
+    SettingKind GetKind(std::string_view key) const;
+    bool RemoveSetting(std::string_view key);  // answers whether the key was there
+    void RemoveAllSettings();
+
+    // Getters answer the default for a missing key or one of another kind, except that numbers
+    // convert: an int reads as a float, and a float reads as an int truncated toward zero (the
+    // default when it does not fit). Setters replace any kind; they refuse (logged, false) an
+    // empty key, text that is not UTF-8 and floats that are not finite, leaving the old value.
+    bool GetBool(std::string_view key, bool defaultValue = false) const;
+    bool SetBool(std::string_view key, bool value);
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    bool SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    bool SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool SetString(std::string_view key, std::string_view value);
+
+    // None when the key is missing or holds a plain value. Only objects and arrays are stored.
+    std::optional<nlohmann::json> GetObject(std::string_view key) const;
+    bool SetObject(std::string_view key, const nlohmann::json& value);
+    // Through T's to_json/from_json; include SettingsStoreObjects.h where these are used.
+    template <typename T>
+    std::optional<T> GetObject(std::string_view key) const;
+    template <typename T>
+    bool SetObject(std::string_view key, const T& value);
+
+    const std::filesystem::path& GetFilePath() const { return m_FilePath; }
+
+private:
+    bool Store(std::string_view key, const nlohmann::json& value);
+    const nlohmann::json* Find(std::string_view key) const;
+    void ReportUnreadableObject(std::string_view key, std::string_view error) const;
+
+    std::filesystem::path m_FilePath;
+    std::unique_ptr<nlohmann::json> m_Values;  // always a JSON object
+    bool m_Writable = true;
+};
+
+}  // namespace Engine
