@@ -5,7 +5,6 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
-#include <random>
 
 #include <fmt/format.h>
 

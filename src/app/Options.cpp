@@ -1,0 +1,92 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace MirovaApp
+{
+namespace
+{
+template <class T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+const char* UsageText()
+{
+    return "usage: mirova [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--seed N]\n"
+           "              [--verbose] [--version] [--help]\n"
+           "  --headless       run without a window, on a fake clock of 45 frames per second\n"
+           "  --frames N       stop after N frames\n"
+           "  --data-dir DIR   saves, caches and logs (default: $XDG_DATA_HOME/mirova)\n"
+           "  --resources DIR  the runtime resource tree (default: ../Resources beside the program)\n"
+           "  --seed N         seed of the game's random source\n"
+           "  --verbose        copy every log line to stderr\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error)
+{
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size())
+            {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--version")
+            options.showVersion = true;
+        else if (arg == "--help" || arg == "-h")
+            options.showHelp = true;
+        else if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--verbose")
+            options.verbose = true;
+        else if (arg == "--frames")
+        {
+            const std::string* v = value("--frames");
+            long frames = 0;
+            if (!v)
+                return std::nullopt;
+            if (!ParseNumber(*v, frames) || frames < 0)
+            {
+                error = "--frames takes a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        }
+        else if (arg == "--data-dir" || arg == "--resources")
+        {
+            const std::string* v = value(arg.c_str());
+            if (!v)
+                return std::nullopt;
+            (arg == "--data-dir" ? options.dataDir : options.resourcesDir) = *v;
+        }
+        else if (arg == "--seed")
+        {
+            const std::string* v = value("--seed");
+            if (!v)
+                return std::nullopt;
+            if (!ParseNumber(*v, options.seed))
+            {
+                error = "--seed takes a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.seedGiven = true;
+        }
+        else
+        {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace MirovaApp
