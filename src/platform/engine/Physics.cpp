@@ -96,22 +96,20 @@ void TriggerSystem::Step()
         }
     }
 
-    for (Contact& c : entered)
-        if (c.trigger && c.body)
+    // Both sides hear of it; either call may end the other object.
+    auto notifyBoth = [this](std::vector<Contact>& contacts, bool enter) {
+        for (Contact& c : contacts)
         {
+            if (!c.trigger || !c.body)
+                continue;
             SceneObject& triggerObject = c.trigger->GetSceneObject();
-            Notify(triggerObject, *c.body, true);
+            Notify(triggerObject, *c.body, enter);
             if (c.trigger && c.body)
-                Notify(*c.body, triggerObject, true);
+                Notify(*c.body, triggerObject, enter);
         }
-    for (Contact& c : left)
-        if (c.trigger && c.body)
-        {
-            SceneObject& triggerObject = c.trigger->GetSceneObject();
-            Notify(triggerObject, *c.body, false);
-            if (c.trigger && c.body)
-                Notify(*c.body, triggerObject, false);
-        }
+    };
+    notifyBoth(entered, true);
+    notifyBoth(left, false);
 }
 
 void TriggerSystem::Notify(SceneObject& target, SceneObject& other, bool enter)

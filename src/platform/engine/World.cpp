@@ -10,6 +10,7 @@
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TimerManager.h"
 #include "platform/engine/TweenManager.h"
@@ -30,7 +31,8 @@ World::World()
     : m_Timers(std::make_unique<TimerManager>(*this)),
       m_Tweens(std::make_unique<TweenManager>(*this)),
       m_Routines(std::make_unique<RoutineScheduler>(*this)),
-      m_Triggers(std::make_unique<TriggerSystem>(*this))
+      m_Triggers(std::make_unique<TriggerSystem>(*this)),
+      m_Scenes(std::make_unique<SceneManager>(*this))
 {
     RegisterEngineComponents();
     LiveWorlds().push_back(this);
@@ -100,6 +102,7 @@ void World::Tick(double realDelta)
 
     if (m_InputHook)
         Guarded("input", m_InputHook);
+    Guarded("scene loading", [&] { m_Scenes->Step(); });
 
     ForEachComponent([&](Component& c) { Guarded("Update", [&] { c.Update(); }); });
 

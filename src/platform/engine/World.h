@@ -1,5 +1,5 @@
 // The world owns every scene object and runs the frame. World::Tick(realDelta), in order:
-//   input hook -> Update -> fixed steps (FixedUpdate, trigger checks, fixed-step routines)
+//   input hook -> scene loading steps -> Update -> fixed steps (FixedUpdate, trigger checks, fixed-step routines)
 //   -> routines -> timers -> tweens -> LateUpdate -> render hook -> end-of-frame work
 //   (callbacks, end-of-frame routines) -> deferred destroys.
 // Objects and components created during a phase take part from the next phase on.
@@ -24,6 +24,7 @@ namespace Engine
 class Camera;
 class Component;
 class RoutineScheduler;
+class SceneManager;
 class SceneObject;
 class TimerManager;
 class TriggerSystem;
@@ -79,6 +80,7 @@ public:
     TweenManager& GetTweens() { return *m_Tweens; }
     RoutineScheduler& GetRoutines() { return *m_Routines; }
     TriggerSystem& GetTriggers() { return *m_Triggers; }
+    SceneManager& GetScenes() { return *m_Scenes; }
 
     // The enabled camera tagged "MainCamera", else the first enabled camera.
     Camera* GetMainCamera() const;
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<TweenManager> m_Tweens;
     std::unique_ptr<RoutineScheduler> m_Routines;
     std::unique_ptr<TriggerSystem> m_Triggers;
+    std::unique_ptr<SceneManager> m_Scenes;
     bool m_TearingDown = false;
     int m_Suspended = 0;  // >0 while a template is being built: no callbacks yet
     int m_ActiveSceneId = 0;

@@ -1,0 +1,85 @@
+// Loaded assets: what the resource tree's files become once read. Assets are shared
+// (the resource cache keeps them for the run) and identified like any engine object.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Object.h"
+
+namespace Engine
+{
+
+enum class AssetType
+{
+    Any,
+    Text,            // .txt .csv .xml .json .bytes
+    ObjectTemplate,  // .prefab: an object tree to instantiate
+    Scene,           // .scene: object trees loaded through the scene manager
+};
+
+const char* AssetTypeName(AssetType type);
+
+class Asset : public Object
+{
+public:
+    explicit Asset(std::string name) : m_Name(std::move(name)) {}
+    virtual AssetType GetType() const = 0;
+    // The file's name inside the resource tree, without its extension ("Configs/AssetTable").
+    const std::string& GetName() const { return m_Name; }
+
+private:
+    std::string m_Name;
+};
+
+// A text file. Its bytes are its text; .bytes files are handed over as bytes.
+class TextAsset final : public Asset
+{
+public:
+    static constexpr AssetType kType = AssetType::Text;
+    TextAsset(std::string name, std::string contents, bool isBinary)
+        : Asset(std::move(name)), m_Contents(std::move(contents)), m_IsBinary(isBinary)
+    {
+    }
+    AssetType GetType() const override { return kType; }
+    const std::string& GetText() const { return m_Contents; }
+    std::string_view GetBytes() const { return m_Contents; }
+    bool IsBinary() const { return m_IsBinary; }
+
+private:
+    std::string m_Contents;
+    bool m_IsBinary;
+};
+
+// A parsed object template (prefab). Instantiate it through World::Instantiate(GetJson()).
+class ObjectTemplateAsset final : public Asset
+{
+public:
+    static constexpr AssetType kType = AssetType::ObjectTemplate;
+    ObjectTemplateAsset(std::string name, std::unique_ptr<nlohmann::json> json);
+    ~ObjectTemplateAsset() override;
+    AssetType GetType() const override { return kType; }
+    const nlohmann::json& GetJson() const { return *m_Json; }
+
+private:
+    std::unique_ptr<nlohmann::json> m_Json;
+};
+
+// A scene file, parsed; the scene manager instantiates its roots.
+class SceneAsset final : public Asset
+{
+public:
+    static constexpr AssetType kType = AssetType::Scene;
+    SceneAsset(std::string name, std::unique_ptr<nlohmann::json> json);
+    ~SceneAsset() override;
+    AssetType GetType() const override { return kType; }
+    const nlohmann::json& GetJson() const { return *m_Json; }
+
+private:
+    std::unique_ptr<nlohmann::json> m_Json;
+};
+
+}  // namespace Engine

@@ -1,0 +1,174 @@
+#include "platform/engine/BuiltinResources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "platform/engine/DataPaths.h"
+#include "platform/engine/FileSystem.h"
+
+namespace Engine
+{
+namespace
+{
+struct KnownExtension
+{
+    std::string_view extension;
+    AssetType type;
+};
+
+// Search order for a short name without a preferred extension.
+constexpr std::array<KnownExtension, 9> kKnownExtensions = {{
+    {"prefab", AssetType::ObjectTemplate},
+    {"scene", AssetType::Scene},
+    {"txt", AssetType::Text},
+    {"bytes", AssetType::Text},
+    {"csv", AssetType::Text},
+    {"xml", AssetType::Text},
+    {"json", AssetType::Text},
+    {"asset", AssetType::Text},
+    {"html", AssetType::Text},
+}};
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+void SetError(std::string* error, std::string message)
+{
+    if (error)
+        *error = std::move(message);
+}
+}  // namespace
+
+const char* AssetTypeName(AssetType type)
+{
+    switch (type)
+    {
+        case AssetType::Any: return "Any";
+        case AssetType::Text: return "Text";
+        case AssetType::ObjectTemplate: return "ObjectTemplate";
+        case AssetType::Scene: return "Scene";
+    }
+    return "?";
+}
+
+ObjectTemplateAsset::ObjectTemplateAsset(std::string name, std::unique_ptr<nlohmann::json> json)
+    : Asset(std::move(name)), m_Json(std::move(json))
+{
+}
+ObjectTemplateAsset::~ObjectTemplateAsset() = default;
+
+SceneAsset::SceneAsset(std::string name, std::unique_ptr<nlohmann::json> json)
+    : Asset(std::move(name)), m_Json(std::move(json))
+{
+}
+SceneAsset::~SceneAsset() = default;
+
+AssetType BuiltinResources::TypeOfExtension(std::string_view extension)
+{
+    std::string lower = Lower(extension);
+    for (const KnownExtension& known : kKnownExtensions)
+        if (known.extension == lower)
+            return known.type;
+    return AssetType::Any;
+}
+
+bool BuiltinResources::IsSafeName(std::string_view name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size())
+    {
+        std::size_t slash = name.find('/', start);
+        std::string_view step = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (step.empty() || step == "." || step == "..")
+            return false;
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> BuiltinResources::Resolve(std::string_view shortName, AssetType type,
+                                                               std::string_view preferredExtension, std::string* error)
+{
+    if (!IsSafeName(shortName))
+    {
+        SetError(error, "Resource name '" + std::string(shortName) +
+                            "' is refused: names are relative to the resource root and may not contain '..'.");
+        return std::nullopt;
+    }
+    std::filesystem::path root = DataPaths::GetResourceRoot();
+    if (root.empty())
+    {
+        SetError(error, "No resource root is set.");
+        return std::nullopt;
+    }
+    auto fits = [&](std::string_view extension) {
+        return type == AssetType::Any || TypeOfExtension(extension) == type;
+    };
+    auto candidate = [&](std::string_view extension) -> std::optional<std::filesystem::path> {
+        std::filesystem::path path = root / (std::string(shortName) + "." + std::string(extension));
+        if (FileSystem::Exists(path) && !FileSystem::IsDirectory(path))
+            return path;
+        return std::nullopt;
+    };
+    if (!preferredExtension.empty() && fits(preferredExtension))
+        if (auto path = candidate(preferredExtension))
+            return path;
+    for (const KnownExtension& known : kKnownExtensions)
+        if (fits(known.extension))
+            if (auto path = candidate(known.extension))
+                return path;
+    SetError(error, "No resource '" + std::string(shortName) + "' of type " + AssetTypeName(type) + ".");
+    return std::nullopt;
+}
+
+std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetType type,
+                                              std::string_view preferredExtension, std::string* error)
+{
+    auto path = Resolve(shortName, type, preferredExtension, error);
+    if (!path)
+        return nullptr;
+    auto contents = FileSystem::ReadAllText(*path);
+    if (!contents)
+    {
+        SetError(error, "Could not read '" + path->string() + "'.");
+        return nullptr;
+    }
+    std::string extension = Lower(path->extension().string().substr(1));
+    std::string name(shortName);
+    switch (TypeOfExtension(extension))
+    {
+        case AssetType::Text:
+            return std::make_shared<TextAsset>(name, std::move(*contents), extension == "bytes");
+        case AssetType::ObjectTemplate:
+        case AssetType::Scene:
+        {
+            auto json = std::make_unique<nlohmann::json>(nlohmann::json::parse(*contents, nullptr, false));
+            if (json->is_discarded() || !json->is_object())
+            {
+                SetError(error, "'" + path->string() + "' is not a JSON object.");
+                return nullptr;
+            }
+            if (extension == "scene")
+                return std::make_shared<SceneAsset>(name, std::move(json));
+            return std::make_shared<ObjectTemplateAsset>(name, std::move(json));
+        }
+        case AssetType::Any:
+            break;
+    }
+    SetError(error, "'" + path->string() + "' is of no known asset type.");
+    return nullptr;
+}
+
+}  // namespace Engine
