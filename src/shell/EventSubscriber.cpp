@@ -1,4 +1,4 @@
-// EventSubscriber: recording, platform subscription and the fixed error messages.
+// EventSubscriber: recording, subscription on the notification pool and the fixed error messages.
 #include "shell/EventSubscriber.h"
 
 #include <utility>
@@ -6,50 +6,57 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "shell/RecordPool.h"
 
 namespace Mirova
 {
 
-std::unique_ptr<EventSubscriber> EventSubscriber::Create(const void* owner,
-                                                         INotificationSubscriptions& notifications)
+std::unique_ptr<EventSubscriber> EventSubscriber::Create(const void* owner, Framework::EventComponent* events)
 {
-    std::unique_ptr<EventSubscriber> subscriber = RecordPool<EventSubscriber>().Get();
+    std::unique_ptr<EventSubscriber> subscriber(Framework::ReferencePool::Acquire<EventSubscriber>());
     subscriber->m_Owner = owner;
-    subscriber->m_Notifications = &notifications;
+    if (events)
+    {
+        subscriber->m_Events.Reset(events);
+        subscriber->m_HasEvents = true;
+    }
     return subscriber;
 }
 
 void EventSubscriber::Release(std::unique_ptr<EventSubscriber> subscriber)
 {
-    if (subscriber && subscriber->SubscriptionCount() > 0)
+    if (!subscriber)
+        return;
+    if (subscriber->SubscriptionCount() > 0)
         Engine::Log::Warning(fmt::format(
             "EventSubscriber released with {0} subscription(s) still on the notification pool; call "
             "UnSubscribeAll() before releasing it.",
             subscriber->SubscriptionCount()));
-    RecordPool<EventSubscriber>().Release(std::move(subscriber));
+    Framework::ReferencePool::Release(subscriber.release());
 }
 
-void EventSubscriber::Subscribe(int id, const NotificationHandler& handler)
+void EventSubscriber::Subscribe(int id, const Framework::EventHandler& handler)
 {
     if (!handler)
         throw EventSubscriberError("Event handler is invalid.");
-    INotificationSubscriptions& notifications = Notifications();
-    dicEventHandler.emplace(id, handler);
-    notifications.Subscribe(id, handler);
+    Framework::EventComponent& events = Events();
+    // The pool refuses (and logs) a second subscription of one handler; record only what it took.
+    const bool wasSubscribed = events.Check(id, handler);
+    events.Subscribe(id, handler);
+    if (!wasSubscribed && events.Check(id, handler))
+        dicEventHandler.emplace(id, handler);
 }
 
-void EventSubscriber::UnSubscribe(int id, const NotificationHandler& handler)
+void EventSubscriber::UnSubscribe(int id, const Framework::EventHandler& handler)
 {
     auto [first, last] = dicEventHandler.equal_range(id);
     for (auto it = first; it != last; ++it)
     {
         if (it->second == handler)
         {
-            INotificationSubscriptions& notifications = Notifications();
-            NotificationHandler removed = it->second;  // `handler` may refer to the erased entry
+            Framework::EventHandler removed = it->second;  // `handler` may refer to the erased entry
             dicEventHandler.erase(it);
-            notifications.Unsubscribe(id, removed);
+            if (Framework::EventComponent* events = m_Events.Get())
+                events->Unsubscribe(id, removed);
             return;
         }
     }
@@ -58,11 +65,10 @@ void EventSubscriber::UnSubscribe(int id, const NotificationHandler& handler)
 
 void EventSubscriber::UnSubscribeAll()
 {
-    if (dicEventHandler.empty())
-        return;
-    INotificationSubscriptions& notifications = Notifications();
-    for (const auto& [id, handler] : dicEventHandler)
-        notifications.Unsubscribe(id, handler);
+    // A pool that is gone took its subscriptions with it.
+    if (Framework::EventComponent* events = m_Events.Get())
+        for (const auto& [id, handler] : dicEventHandler)
+            events->Unsubscribe(id, handler);
     dicEventHandler.clear();
 }
 
@@ -70,15 +76,24 @@ void EventSubscriber::Clear()
 {
     dicEventHandler.clear();
     m_Owner = nullptr;
-    m_Notifications = nullptr;
+    m_Events.Reset();
+    m_HasEvents = false;
 }
 
-INotificationSubscriptions& EventSubscriber::Notifications() const
+Framework::EventComponent& EventSubscriber::Events()
 {
-    if (m_Notifications == nullptr)
-        throw EventSubscriberError(
-            "Event subscriber is not attached to a notification pool; take it from Create().");
-    return *m_Notifications;
+    if (!m_HasEvents)
+    {
+        m_Events.Reset(Framework::FrameworkComponent::Get<Framework::EventComponent>());
+        m_HasEvents = static_cast<bool>(m_Events);
+    }
+    Framework::EventComponent* events = m_Events.Get();
+    if (!events)
+        throw EventSubscriberError(m_HasEvents
+                                       ? "EventSubscriber: its notification pool was destroyed."
+                                       : "EventSubscriber: no notification pool (EventComponent) is in "
+                                         "service; create one or pass it to Create().");
+    return *events;
 }
 
 }  // namespace Mirova

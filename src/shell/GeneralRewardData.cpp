@@ -1,9 +1,7 @@
-// GeneralRewardData: creation from the pool and clearing on release.
+// GeneralRewardData: creation from the reference pool and clearing on release.
 #include "shell/GeneralRewardData.h"
 
 #include <utility>
-
-#include "shell/RecordPool.h"
 
 namespace Mirova
 {
@@ -12,7 +10,7 @@ std::unique_ptr<GeneralRewardData> GeneralRewardData::Create(int itemId, int cou
                                                              std::function<void()> click,
                                                              std::function<void()> close, bool showMask)
 {
-    std::unique_ptr<GeneralRewardData> data = RecordPool<GeneralRewardData>().Get();
+    std::unique_ptr<GeneralRewardData> data(Framework::ReferencePool::Acquire<GeneralRewardData>());
     data->ItemId = itemId;
     data->Count = count;
     data->PutIn = putIn;
@@ -24,7 +22,8 @@ std::unique_ptr<GeneralRewardData> GeneralRewardData::Create(int itemId, int cou
 
 void GeneralRewardData::Release(std::unique_ptr<GeneralRewardData> data)
 {
-    RecordPool<GeneralRewardData>().Release(std::move(data));
+    if (data)
+        Framework::ReferencePool::Release(data.release());
 }
 
 void GeneralRewardData::Clear()
@@ -33,6 +32,8 @@ void GeneralRewardData::Clear()
     Count = 0;
     ClickAction = nullptr;
     CloseAction = nullptr;
+    ShowMask = false;
+    PutIn = true;
 }
 
 }  // namespace Mirova

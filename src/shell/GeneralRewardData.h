@@ -1,16 +1,18 @@
 // GeneralRewardData: the user data of the general one-item reward dialog (item, count, callbacks,
-// mask flag, put-in flag). A pooled record (the pool lives in the .cpp); standard library only.
+// mask flag, put-in flag). A record of the framework's reference pool.
 #pragma once
 
 #include <functional>
 #include <memory>
 
+#include "platform/framework/ReferencePool.h"
+
 namespace Mirova
 {
 
 // The dialog owns the record while it is open and returns it with Release when it closes, so
-// nothing may keep a pointer to it afterwards.
-struct GeneralRewardData
+// nothing may keep a pointer to it afterwards. A record dropped without Release is simply freed.
+struct GeneralRewardData final : Framework::IReference
 {
     int ItemId = 0;
     int Count = 0;
@@ -24,8 +26,8 @@ struct GeneralRewardData
                                                      bool showMask);
     static void Release(std::unique_ptr<GeneralRewardData> data);
 
-    // Zeroes id and count and drops both callbacks.
-    void Clear();
+    // Back to a fresh record: zero id and count, no callbacks, no mask, put in.
+    void Clear() override;
 };
 
 }  // namespace Mirova

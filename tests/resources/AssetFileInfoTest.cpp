@@ -171,14 +171,15 @@ TEST_F(ResourcesAssetTableBuild, TableOfTheIdsInFileNamesReadsBackThroughTheXMLP
 
     const auto form = table.AssetInfoByAssetID(10001);
     ASSERT_TRUE(form.has_value());
-    EXPECT_EQ(form->ProjectPath(), "UI/UIForms/MainForm#10001.prefab");
+    // Project paths are what the resource service loads: they start at "Assets/".
+    EXPECT_EQ(form->ProjectPath(), "Assets/GameMain/Resources/UI/UIForms/MainForm#10001.prefab");
     EXPECT_EQ(form->BundleName(), "UI_UIForms");
     EXPECT_EQ(form->GUID().size(), 32u);
     EXPECT_EQ(form->GUID().find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_NE(form->GUID(), table.AssetInfoByAssetID(20001)->GUID());
 
-    EXPECT_EQ(table.AssetInfoByAssetID(3)->ProjectPath(), "Sounds/Click#3.wav");
-    EXPECT_EQ(table.AssetInfoByAssetID(7)->ProjectPath(), "Logo#7.png");
+    EXPECT_EQ(table.AssetInfoByAssetID(3)->ProjectPath(), "Assets/GameMain/Resources/Sounds/Click#3.wav");
+    EXPECT_EQ(table.AssetInfoByAssetID(7)->ProjectPath(), "Assets/GameMain/Resources/Logo#7.png");
     EXPECT_FALSE(table.AssetInfoByAssetID(-1).has_value());
 }
 

@@ -286,3 +286,32 @@ TEST(EngineBuiltinResources, NamesStayInsideTheRoot)
     EXPECT_FALSE(BuiltinResources::Resolve("../secret", AssetType::Any, {}, &error));
     EXPECT_NE(error.find("refused"), std::string::npos);
 }
+
+#include "resources/AssetTable.h"
+#include "resources/AssetTableXMLProvider.h"
+#include "resources/ResourceExtension.h"
+
+TEST_F(AssetResourceTest, LoadsByAssetIdThroughTheAssetTable)
+{
+    using namespace Mirova;
+    AssetTableXMLProvider::ResetForTests();
+    AssetTable::DestroyInstance();
+    Write("UI/UIForms/UIMainForm#10000.prefab", R"({"name": "UIMainForm"})");
+    AssetTableXMLProvider::Init(R"(<AssetTable><AssetInfos>
+        <AssetInfo AID="10000" NWE="UIMainForm#10000" RPA="Assets/GameMain/Resources/UI/UIForms" EXT="prefab"/>
+      </AssetInfos></AssetTable>)");
+
+    EXPECT_TRUE(ResourceExtension::HasAsset(*resources, 10000));
+    EXPECT_FALSE(ResourceExtension::HasAsset(*resources, 10001));
+    ResourceExtension::LoadAsset(*resources, 10001, callbacks, std::string("unknown"));
+    ResourceExtension::LoadAsset(*resources, 10000, AssetType::ObjectTemplate, callbacks, std::string("form"));
+    Tick(3);
+    ASSERT_EQ(outcomes.size(), 1u);  // the unknown id called nothing
+    EXPECT_TRUE(outcomes[0].success);
+    EXPECT_EQ(outcomes[0].name, "Assets/GameMain/Resources/UI/UIForms/UIMainForm#10000.prefab");
+    EXPECT_EQ(std::any_cast<std::string>(outcomes[0].userData), "form");
+    EXPECT_EQ(outcomes[0].asset->GetType(), AssetType::ObjectTemplate);
+
+    AssetTableXMLProvider::ResetForTests();
+    AssetTable::DestroyInstance();
+}

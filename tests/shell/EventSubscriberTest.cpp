@@ -1,61 +1,67 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/ReferencePool.h"
 #include "shell/EventSubscriber.h"
 
 using namespace Mirova;
+using Framework::EventComponent;
+using Framework::EventHandler;
+using Framework::GameEventArgs;
 
 namespace
 {
+constexpr int kLoad = Framework::EventId::LoadConfigSuccess;
+constexpr int kScene = Framework::EventId::LoadSceneSuccess;
 
-// Records what the subscriber asks of the platform, in order.
-class FakeNotifications : public INotificationSubscriptions
+class TestEventArgs final : public GameEventArgs
 {
 public:
-    struct Call
-    {
-        bool subscribe;
-        int id;
-        NotificationHandler handler;
-    };
-
-    void Subscribe(int id, const NotificationHandler& handler) override
-    {
-        calls.push_back({true, id, handler});
-    }
-    void Unsubscribe(int id, const NotificationHandler& handler) override
-    {
-        calls.push_back({false, id, handler});
-    }
-
-    std::vector<Call> calls;
+    int GetId() const override { return id; }
+    void Clear() override { id = 0; }
+    int id = 0;
 };
 
 struct Handlers
 {
-    void OnLoad(int, const std::any&) {}
-    void OnScene(int, const std::any&) {}
-    NotificationHandler Load() { return NotificationHandler::Bind(this, &Handlers::OnLoad); }
-    NotificationHandler Scene() { return NotificationHandler::Bind(this, &Handlers::OnScene); }
+    std::vector<std::string> calls;
+    void OnLoad(const void*, const GameEventArgs&) { calls.push_back("load"); }
+    void OnScene(const void*, const GameEventArgs&) { calls.push_back("scene"); }
+    EventHandler Load() { return EventHandler::Bind(this, &Handlers::OnLoad); }
+    EventHandler Scene() { return EventHandler::Bind(this, &Handlers::OnScene); }
 };
 
 class EventSubscriberRecord : public ::testing::Test
 {
 protected:
+    EventSubscriberRecord() { events = world.CreateObject("Event")->AddComponent<EventComponent>(); }
     void TearDown() override
     {
         if (subscriber)
             EventSubscriber::Release(std::move(subscriber));
     }
 
-    FakeNotifications platform;
+    void FireNow(int id)
+    {
+        auto* args = Framework::ReferencePool::Acquire<TestEventArgs>();
+        args->id = id;
+        events->FireNow(this, args);
+    }
+
+    Engine::World world;
+    EventComponent* events = nullptr;
     Handlers handlers;
     int owner = 0;
-    std::unique_ptr<EventSubscriber> subscriber = EventSubscriber::Create(&owner, platform);
+    std::unique_ptr<EventSubscriber> subscriber = EventSubscriber::Create(&owner);
 };
 
 std::string ErrorOf(const std::function<void()>& action)
@@ -73,87 +79,120 @@ std::string ErrorOf(const std::function<void()>& action)
 
 }  // namespace
 
-TEST_F(EventSubscriberRecord, SubscribeRecordsThePairAndSubscribesItOnThePlatform)
+TEST_F(EventSubscriberRecord, SubscribeRecordsThePairAndSubscribesItOnThePoolInService)
 {
-    subscriber->Subscribe(100, handlers.Load());
-    subscriber->Subscribe(100, handlers.Scene());
-    subscriber->Subscribe(101, handlers.Load());
+    subscriber->Subscribe(kLoad, handlers.Load());
+    subscriber->Subscribe(kLoad, handlers.Scene());
+    subscriber->Subscribe(kScene, handlers.Load());
 
     EXPECT_EQ(subscriber->Owner(), &owner);
     EXPECT_EQ(subscriber->SubscriptionCount(), 3u);
-    ASSERT_EQ(platform.calls.size(), 3u);
-    EXPECT_TRUE(platform.calls[1].subscribe);
-    EXPECT_EQ(platform.calls[1].id, 100);
-    EXPECT_EQ(platform.calls[1].handler, handlers.Scene());
+    EXPECT_EQ(events->Count(kLoad), 2);
+    EXPECT_TRUE(events->Check(kScene, handlers.Load()));
+    FireNow(kLoad);
+    EXPECT_EQ(handlers.calls, (std::vector<std::string>{"load", "scene"}));
 }
 
 TEST_F(EventSubscriberRecord, MisusesRaiseTheFixedMessagesAndChangeNothing)
 {
-    subscriber->Subscribe(100, handlers.Load());
-    platform.calls.clear();
+    subscriber->Subscribe(kLoad, handlers.Load());
 
-    EXPECT_EQ(ErrorOf([&] { subscriber->Subscribe(100, NotificationHandler()); }),
-              "Event handler is invalid.");
-    EXPECT_EQ(ErrorOf([&] { subscriber->UnSubscribe(100, handlers.Scene()); }),
-              "Event '100' not exists specified handler.");
+    EXPECT_EQ(ErrorOf([&] { subscriber->Subscribe(kLoad, EventHandler()); }), "Event handler is invalid.");
+    EXPECT_EQ(ErrorOf([&] { subscriber->UnSubscribe(kLoad, handlers.Scene()); }),
+              "Event '1001' not exists specified handler.");
     EXPECT_EQ(ErrorOf([&] { subscriber->UnSubscribe(7, handlers.Load()); }),
               "Event '7' not exists specified handler.");
     EXPECT_EQ(subscriber->SubscriptionCount(), 1u);
-    EXPECT_TRUE(platform.calls.empty());
+    EXPECT_EQ(events->Count(kLoad), 1);
 }
 
-TEST_F(EventSubscriberRecord, UnSubscribeForgetsOnePairAndUnsubscribesItOnThePlatform)
+TEST_F(EventSubscriberRecord, APairThePoolRefusesIsNotRecordedSoUnsubscribingAllStaysClean)
 {
-    subscriber->Subscribe(100, handlers.Load());
-    subscriber->Subscribe(100, handlers.Scene());
-    platform.calls.clear();
-
-    subscriber->UnSubscribe(100, handlers.Load());
+    subscriber->Subscribe(kLoad, handlers.Load());
+    Engine::LogCapture capture;
+    subscriber->Subscribe(kLoad, handlers.Load());
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Event '1001' not allow duplicate handler."));
     EXPECT_EQ(subscriber->SubscriptionCount(), 1u);
-    ASSERT_EQ(platform.calls.size(), 1u);
-    EXPECT_FALSE(platform.calls[0].subscribe);
-    EXPECT_EQ(platform.calls[0].handler, handlers.Load());
-    EXPECT_EQ(ErrorOf([&] { subscriber->UnSubscribe(100, handlers.Load()); }),
-              "Event '100' not exists specified handler.");
+
+    capture.Clear();
+    subscriber->UnSubscribeAll();
+    EXPECT_TRUE(capture.Entries().empty());
+    EXPECT_EQ(events->Count(kLoad), 0);
+}
+
+TEST_F(EventSubscriberRecord, UnSubscribeForgetsOnePairAndUnsubscribesItOnThePool)
+{
+    subscriber->Subscribe(kLoad, handlers.Load());
+    subscriber->Subscribe(kLoad, handlers.Scene());
+
+    subscriber->UnSubscribe(kLoad, handlers.Load());
+    EXPECT_EQ(subscriber->SubscriptionCount(), 1u);
+    EXPECT_FALSE(events->Check(kLoad, handlers.Load()));
+    EXPECT_TRUE(events->Check(kLoad, handlers.Scene()));
+    EXPECT_EQ(ErrorOf([&] { subscriber->UnSubscribe(kLoad, handlers.Load()); }),
+              "Event '1001' not exists specified handler.");
 }
 
 TEST_F(EventSubscriberRecord, UnSubscribeAllUnsubscribesEveryPairThenForgetsThem)
 {
-    subscriber->Subscribe(100, handlers.Load());
-    subscriber->Subscribe(101, handlers.Scene());
-    platform.calls.clear();
+    subscriber->Subscribe(kLoad, handlers.Load());
+    subscriber->Subscribe(kScene, handlers.Scene());
+    // Someone else's subscription on the same pool stays.
+    Handlers other;
+    events->Subscribe(kLoad, other.Load());
 
     subscriber->UnSubscribeAll();
     EXPECT_EQ(subscriber->SubscriptionCount(), 0u);
-    ASSERT_EQ(platform.calls.size(), 2u);
-    EXPECT_FALSE(platform.calls[0].subscribe);
-    EXPECT_FALSE(platform.calls[1].subscribe);
+    EXPECT_EQ(events->Count(kScene), 0);
+    EXPECT_EQ(events->Count(kLoad), 1);
+    FireNow(kLoad);
+    EXPECT_TRUE(handlers.calls.empty());
+    EXPECT_EQ(other.calls.size(), 1u);
 
     subscriber->UnSubscribeAll();
-    EXPECT_EQ(platform.calls.size(), 2u);
+    EXPECT_EQ(events->Count(kLoad), 1);
 }
 
 TEST_F(EventSubscriberRecord, AReleasedRecordIsClearedAndReusedByTheNextCreate)
 {
-    subscriber->Subscribe(100, handlers.Load());
+    subscriber->Subscribe(kLoad, handlers.Load());
     subscriber->UnSubscribeAll();
     EventSubscriber* address = subscriber.get();
+    const Framework::ReferencePoolInfo before = Framework::ReferencePool::GetInfo<EventSubscriber>();
     EventSubscriber::Release(std::move(subscriber));
+    EXPECT_EQ(Framework::ReferencePool::GetInfo<EventSubscriber>().releaseCount, before.releaseCount + 1);
 
     int otherOwner = 0;
-    subscriber = EventSubscriber::Create(&otherOwner, platform);
+    subscriber = EventSubscriber::Create(&otherOwner, events);
     EXPECT_EQ(subscriber.get(), address);
     EXPECT_EQ(subscriber->Owner(), &otherOwner);
     EXPECT_EQ(subscriber->SubscriptionCount(), 0u);
 }
 
-TEST_F(EventSubscriberRecord, ReleasingWithLiveSubscriptionsIsLoggedAndARecordWithoutPoolRefusesWork)
+TEST_F(EventSubscriberRecord, ReleasingWithLiveSubscriptionsIsLoggedAndWithoutAPoolTheRecordRefusesWork)
 {
-    subscriber->Subscribe(100, handlers.Load());
+    subscriber->Subscribe(kLoad, handlers.Load());
     Engine::LogCapture capture;
     EventSubscriber::Release(std::move(subscriber));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "UnSubscribeAll"));
 
-    EventSubscriber detached;
-    EXPECT_NE(ErrorOf([&] { detached.Subscribe(100, handlers.Load()); }), "no error");
+    world.Destroy(&events->GetSceneObject());
+    world.Tick(1 / 45.0);
+    subscriber = EventSubscriber::Create(&owner);
+    EXPECT_NE(ErrorOf([&] { subscriber->Subscribe(kLoad, handlers.Load()); }), "no error");
+    EXPECT_EQ(subscriber->SubscriptionCount(), 0u);
+}
+
+TEST_F(EventSubscriberRecord, PairsOfAPoolThatIsGoneAreOnlyForgotten)
+{
+    subscriber->Subscribe(kLoad, handlers.Load());
+    subscriber->Subscribe(kScene, handlers.Load());
+    world.Destroy(&events->GetSceneObject());
+    world.Tick(1 / 45.0);
+    Engine::LogCapture capture;
+
+    subscriber->UnSubscribe(kScene, handlers.Load());
+    subscriber->UnSubscribeAll();
+    EXPECT_EQ(subscriber->SubscriptionCount(), 0u);
+    EXPECT_TRUE(capture.Entries().empty());
 }

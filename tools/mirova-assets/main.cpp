@@ -28,6 +28,22 @@ using namespace Mirova;
 namespace
 {
 
+// "Assets/GameMain/Resources" followed by the folder below it, if any.
+std::string ProjectFolder(const std::string& resourceDir)
+{
+    std::string root(AssetTable::RESOURCE_ASSETS_PATH);
+    root.pop_back();  // no trailing "/"
+    return resourceDir.empty() ? root : root + "/" + resourceDir;
+}
+
+// A project path as a path below the content folder.
+std::string InsideResources(const std::string& projectPath)
+{
+    std::string_view prefix = AssetTable::RESOURCE_ASSETS_PATH;
+    return projectPath.starts_with(prefix) ? projectPath.substr(prefix.size()) : projectPath;
+}
+
+
 using Provider = AssetTableXMLProvider;
 
 constexpr std::string_view kUsage =
@@ -142,7 +158,8 @@ std::string TableXml(const std::map<int, Row>& rows)
             {Provider::TAG_NAME_WITHOUT_EXT, file.NameWithoutExtension()},
             {Provider::TAG_GUID, guid},
             {Provider::TAG_BUNDLE_NAME, file.GroupBundleName()},
-            {Provider::TAG_RESOURCE_PATH, file.ResourceDir()},
+            // The project path's folder: what the resource service loads starts with "Assets/".
+            {Provider::TAG_RESOURCE_PATH, ProjectFolder(file.ResourceDir())},
             {Provider::TAG_EXTENSION, file.Extension() == AssetExtension::none
                                           ? std::string()
                                           : std::string(AssetExtensionName(file.Extension()))},
@@ -228,7 +245,7 @@ int CheckTable(const fs::path& contentDir, const fs::path& xmlPath)
         const AssetInfo info(id, Attr(node, Provider::TAG_GUID), Attr(node, Provider::TAG_NAME_WITHOUT_EXT),
                              Attr(node, Provider::TAG_BUNDLE_NAME), Attr(node, Provider::TAG_RESOURCE_PATH),
                              Attr(node, Provider::TAG_EXTENSION));
-        if (!Engine::FileSystem::Exists(contentDir / info.ProjectPath()))
+        if (!Engine::FileSystem::Exists(contentDir / InsideResources(info.ProjectPath())))
             problems.Add(fmt::format("row {}: asset {} names '{}', which is not in '{}'", index, idText,
                                      info.ProjectPath(), contentDir.string()));
     }
