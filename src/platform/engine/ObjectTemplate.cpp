@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Log.h"
@@ -19,17 +21,28 @@ json ToJson(Vector3 v) { return json::array({v.x, v.y, v.z}); }
 json ToJson(Color c) { return json::array({c.r, c.g, c.b, c.a}); }
 json ToJson(Rect r) { return json::array({r.x, r.y, r.width, r.height}); }
 
-// Reads up to n floats from an array; false when the value is not an array of numbers.
-bool ReadFloats(const json& j, float* out, std::size_t n)
+// Reads up to N floats from an array into `out` (missing trailing values keep theirs);
+// false when the value is not an array of numbers.
+template <std::size_t N>
+bool ReadFloats(const json& j, std::array<float, N>& out)
 {
     if (!j.is_array())
         return false;
-    for (std::size_t i = 0; i < n && i < j.size(); ++i)
+    for (std::size_t i = 0; i < N && i < j.size(); ++i)
     {
         if (!j[i].is_number())
             return false;
         out[i] = j[i].get<float>();
     }
+    return true;
+}
+
+bool ReadVector3(const json& j, Vector3& v)
+{
+    std::array<float, 3> a{v.x, v.y, v.z};
+    if (!ReadFloats(j, a))
+        return false;
+    v = {a[0], a[1], a[2]};
     return true;
 }
 
@@ -68,16 +81,37 @@ public:
     void Field(const char* name, float& v) override { Read(name, v, &json::is_number); }
     void Field(const char* name, double& v) override { Read(name, v, &json::is_number); }
     void Field(const char* name, std::string& v) override { Read(name, v, &json::is_string); }
-    void Field(const char* name, Vector2& v) override { Floats(name, &v.x, 2); }
-    void Field(const char* name, Vector3& v) override { Floats(name, &v.x, 3); }
+    void Field(const char* name, Vector2& v) override
+    {
+        std::array<float, 2> a{v.x, v.y};
+        if (Floats(name, a))
+            v = {a[0], a[1]};
+    }
+    void Field(const char* name, Vector3& v) override
+    {
+        std::array<float, 3> a{v.x, v.y, v.z};
+        if (Floats(name, a))
+            v = {a[0], a[1], a[2]};
+    }
     void Field(const char* name, Quaternion& v) override
     {
-        Vector3 euler = v.EulerAngles();
-        if (Floats(name, &euler.x, 3))
-            v = Quaternion::Euler(euler);
+        Vector3 e = v.EulerAngles();
+        std::array<float, 3> a{e.x, e.y, e.z};
+        if (Floats(name, a))
+            v = Quaternion::Euler(a[0], a[1], a[2]);
     }
-    void Field(const char* name, Color& v) override { Floats(name, &v.r, 4); }
-    void Field(const char* name, Rect& v) override { Floats(name, &v.x, 4); }
+    void Field(const char* name, Color& v) override
+    {
+        std::array<float, 4> a{v.r, v.g, v.b, v.a};
+        if (Floats(name, a))
+            v = {a[0], a[1], a[2], a[3]};
+    }
+    void Field(const char* name, Rect& v) override
+    {
+        std::array<float, 4> a{v.x, v.y, v.width, v.height};
+        if (Floats(name, a))
+            v = {a[0], a[1], a[2], a[3]};
+    }
     void Field(const char* name, std::vector<int>& v) override { List(name, v, &json::is_number); }
     void Field(const char* name, std::vector<float>& v) override { List(name, v, &json::is_number); }
     void Field(const char* name, std::vector<std::string>& v) override { List(name, v, &json::is_string); }
@@ -127,19 +161,19 @@ private:
                 Bad(name, "of another kind");
         }
     }
-    bool Floats(const char* name, float* out, std::size_t n)
+    template <std::size_t N>
+    bool Floats(const char* name, std::array<float, N>& out)
     {
         const json* j = Find(name);
         if (!j)
             return false;
-        float tmp[4] = {out[0], out[1], n > 2 ? out[2] : 0, n > 3 ? out[3] : 0};
-        if (!ReadFloats(*j, tmp, n))
+        std::array<float, N> read = out;
+        if (!ReadFloats(*j, read))
         {
             Bad(name, "a list of numbers");
             return false;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            out[i] = tmp[i];
+        out = read;
         return true;
     }
     template <class T>
@@ -330,11 +364,11 @@ SceneObject* BuildNode(BuildContext& ctx, const json& node, SceneObject* parent)
     }
     Transform& t = object->GetTransform();
     Vector3 v;
-    if (auto it = node.find("position"); it != node.end() && ReadFloats(*it, &(v = t.GetLocalPosition()).x, 3))
+    if (auto it = node.find("position"); it != node.end() && ReadVector3(*it, v = t.GetLocalPosition()))
         t.SetLocalPosition(v);
-    if (auto it = node.find("rotation"); it != node.end() && ReadFloats(*it, &(v = Vector3{}).x, 3))
+    if (auto it = node.find("rotation"); it != node.end() && ReadVector3(*it, v = Vector3{}))
         t.SetLocalEulerAngles(v);
-    if (auto it = node.find("scale"); it != node.end() && ReadFloats(*it, &(v = Vector3::One()).x, 3))
+    if (auto it = node.find("scale"); it != node.end() && ReadVector3(*it, v = Vector3::One()))
         t.SetLocalScale(v);
 
     if (auto it = node.find("components"); it != node.end() && it->is_array())
