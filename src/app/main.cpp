@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "Options.h"
+#include "StartScene.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "shell/GameComponents.h"
 
 namespace
 {
@@ -30,6 +32,8 @@ int RunHeadless(const MirovaApp::Options& options)
     Engine::World world;
     if (options.seedGiven)
         world.GetRandom().Seed(options.seed);
+    if (MirovaApp::LoadStartScene(world))
+        MirovaApp::RequestAssetTable();
     Engine::FakeClock clock;
     const long frames = options.frames.value_or(kDefaultHeadlessFrames);
     for (long i = 0; i < frames; ++i)
@@ -77,6 +81,7 @@ int main(int argc, char** argv)
     Engine::DataPaths::SetResourceRoot(options->resourcesDir.empty() ? DefaultResourceRoot(argv[0])
                                                                      : std::filesystem::path(options->resourcesDir));
 
+    Mirova::RegisterGameComponents();
     if (!options->headless)
         std::printf("mirova: the window front end is not built yet; running headless.\n");
     int rc = RunHeadless(*options);

@@ -1,0 +1,8 @@
+// Registers the game's component types (and the framework's) with the component registry,
+// so scene and template files can name them. Idempotent.
+#pragma once
+
+namespace Mirova
+{
+void RegisterGameComponents();
+}

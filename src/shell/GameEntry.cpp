@@ -1,0 +1,62 @@
+#include "shell/GameEntry.h"
+
+#include "platform/engine/Log.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/EntityComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
+#include "platform/framework/SettingComponent.h"
+#include "platform/framework/SoundComponent.h"
+
+namespace Mirova
+{
+namespace
+{
+template <class T>
+T* Lookup(const char* name)
+{
+    T* service = Framework::FrameworkComponent::Get<T>();
+    if (!service)
+        Engine::Log::Error(std::string("GameEntry: the start scene has no ") + name + " service.");
+    return service;
+}
+}  // namespace
+
+void GameEntry::InitBuiltinComponents()
+{
+    Base = Lookup<Framework::BaseComponent>("Base");
+    Config = Lookup<Framework::ConfigComponent>("Config");
+    DataTable = Lookup<Framework::DataTableComponent>("DataTable");
+    Entity = Lookup<Framework::EntityComponent>("Entity");
+    Event = Lookup<Framework::EventComponent>("Event");
+    Localization = Lookup<Framework::LocalizationComponent>("Localization");
+    Procedure = Lookup<Framework::ProcedureComponent>("Procedure");
+    Resource = Lookup<Framework::ResourceComponent>("Resource");
+    Scene = Lookup<Framework::SceneComponent>("Scene");
+    Setting = Lookup<Framework::SettingComponent>("Setting");
+    Sound = Lookup<Framework::SoundComponent>("Sound");
+}
+
+void GameEntry::Start() { InitBuiltinComponents(); }
+
+void GameEntry::OnDestroy()
+{
+    Base = nullptr;
+    Config = nullptr;
+    DataTable = nullptr;
+    Entity = nullptr;
+    Event = nullptr;
+    Localization = nullptr;
+    Procedure = nullptr;
+    Resource = nullptr;
+    Scene = nullptr;
+    Setting = nullptr;
+    Sound = nullptr;
+}
+
+}  // namespace Mirova

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "platform/backends/null/NullAudioBackend.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
+#include "platform/framework/ServiceWorld.h"
+#include "platform/framework/SoundComponent.h"
+#include "platform/framework/SoundEvents.h"
+
+using namespace Framework;
+using Engine::NullAudioBackend;
+using TestSupport::Received;
+
+namespace
+{
+const std::string kTheme = "Assets/GameMain/Resources/Sounds/theme.ogg";
+const std::string kClick = "Assets/GameMain/Resources/Sounds/click.wav";
+const std::string kMissing = "Assets/GameMain/Resources/Sounds/missing.wav";
+
+// Installs a fresh null backend for the test and puts the previous one back afterwards.
+class InstalledNullAudio
+{
+public:
+    InstalledNullAudio()
+    {
+        auto backend = std::make_unique<NullAudioBackend>();
+        m_Backend = backend.get();
+        m_Previous = Engine::Audio::SetBackend(std::move(backend));
+    }
+    ~InstalledNullAudio() { Engine::Audio::SetBackend(std::move(m_Previous)); }
+    NullAudioBackend& operator*() const { return *m_Backend; }
+    NullAudioBackend* operator->() const { return m_Backend; }
+
+private:
+    NullAudioBackend* m_Backend;
+    std::unique_ptr<Engine::IAudioBackend> m_Previous;
+};
+
+class SoundComponentTest : public ::testing::Test
+{
+protected:
+    SoundComponentTest()
+    {
+        s.resources.AddText(kTheme);
+        s.resources.AddText(kClick);
+        sound = s.services->AddComponent<SoundComponent>();
+        sound->AddSoundGroup("Music", true, false, 0.5f, 1);
+        sound->AddSoundGroup("Sound", false, false, 1, 2);
+    }
+
+    PlaySoundParams Params(int priority = 0, float volume = 1, bool loop = false)
+    {
+        PlaySoundParams p;
+        p.Priority = priority;
+        p.VolumeInSoundGroup = volume;
+        p.Loop = loop;
+        return p;
+    }
+
+    InstalledNullAudio audio;  // outlives the world, so the service's last stops reach it
+    TestSupport::ServiceWorld s;
+    SoundComponent* sound = nullptr;
+    Received<PlaySoundSuccessEventArgs> played{*s.events};
+    Received<PlaySoundFailureEventArgs> failed{*s.events};
+};
+}  // namespace
+
+TEST_F(SoundComponentTest, SerialIdsCountUpFromOneForEveryRequestWhateverItsOutcome)
+{
+    Engine::LogCapture log;
+    EXPECT_EQ(sound->PlaySound(kClick, "Sound"), 1);
+    EXPECT_EQ(sound->PlaySound(kClick, "NoSuchGroup"), 2);
+    EXPECT_EQ(sound->PlaySound(kMissing, "Sound"), 3);
+    EXPECT_EQ(sound->PlaySound(kTheme, "Music"), 4);
+}
+
+TEST_F(SoundComponentTest, AnUnknownGroupFailsAtOnceWithoutLoadingAnything)
+{
+    Engine::LogCapture log;
+    const int serialId = sound->PlaySound(kClick, "Voice", 30, Params(), nullptr, std::string("mine"));
+
+    EXPECT_FALSE(sound->IsLoadingSound(serialId));
+    EXPECT_TRUE(s.resources.GetRequests().empty());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "SoundGroupNotExist"));
+    s.Tick();
+    ASSERT_EQ(failed->size(), 1u);
+    EXPECT_EQ(failed->at(0).SerialId, serialId);
+    EXPECT_EQ(failed->at(0).ErrorCode, PlaySoundErrorCode::SoundGroupNotExist);
+    EXPECT_EQ(failed->at(0).SoundGroupName, "Voice");
+    EXPECT_EQ(std::any_cast<std::string>(failed->at(0).UserData), "mine");
+    EXPECT_TRUE(audio->GetVoices().empty());
+}
+
+TEST_F(SoundComponentTest, ALoadedSoundPlaysAtItsVolumeTimesTheGroupVolume)
+{
+    const int serialId = sound->PlaySound(kTheme, "Music", 20, Params(64, 0.8f, true), nullptr, 7);
+
+    EXPECT_TRUE(sound->IsLoadingSound(serialId));
+    EXPECT_EQ(sound->GetAllLoadingSoundSerialIds(), std::vector<int>{serialId});
+    ASSERT_EQ(s.resources.GetRequests().size(), 1u);
+    EXPECT_EQ(s.resources.GetRequests()[0].priority, 20);
+    EXPECT_TRUE(audio->GetVoices().empty());
+
+    s.Tick(2);
+    EXPECT_FALSE(sound->IsLoadingSound(serialId));
+    EXPECT_TRUE(sound->IsPlayingSound(serialId));
+    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath("Sounds/theme");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_FLOAT_EQ(voice->volume, 0.8f * 0.5f);
+    EXPECT_TRUE(voice->loop);
+    ASSERT_EQ(played->size(), 1u);
+    EXPECT_EQ(played->at(0).SerialId, serialId);
+    EXPECT_EQ(played->at(0).SoundAssetName, kTheme);
+    EXPECT_EQ(std::any_cast<int>(played->at(0).UserData), 7);
+    EXPECT_TRUE(failed->empty());
+}
+
+TEST_F(SoundComponentTest, MutingAGroupSilencesItsSoundsAndUnmutingRestoresThem)
+{
+    sound->PlaySound(kTheme, "Music", 0, Params(0, 0.8f, true));
+    s.Tick(2);
+    SoundGroup* music = sound->GetSoundGroup("Music");
+    const auto volume = [&] { return audio->FindVoiceByPath("Sounds/theme")->volume; };
+    ASSERT_NE(audio->FindVoiceByPath("Sounds/theme"), nullptr);
+
+    music->SetMute(true);
+    EXPECT_FLOAT_EQ(volume(), 0);
+    music->SetVolume(1);  // a volume change while muted stays silent
+    EXPECT_FLOAT_EQ(volume(), 0);
+    music->SetMute(false);
+    EXPECT_FLOAT_EQ(volume(), 0.8f);
+    music->SetVolume(0.25f);
+    EXPECT_FLOAT_EQ(volume(), 0.2f);
+    EXPECT_TRUE(sound->IsPlayingSound(1));
+}
+
+TEST_F(SoundComponentTest, ASoundMutedInItsGroupPlaysSilently)
+{
+    PlaySoundParams p = Params();
+    p.MuteInSoundGroup = true;
+    sound->PlaySound(kClick, "Sound", 0, p);
+    s.Tick(2);
+    ASSERT_NE(audio->FindVoiceByPath("Sounds/click"), nullptr);
+    EXPECT_FLOAT_EQ(audio->FindVoiceByPath("Sounds/click")->volume, 0);
+}
+
+TEST_F(SoundComponentTest, AMissingAssetFailsInALaterFrame)
+{
+    Engine::LogCapture log;
+    const int serialId = sound->PlaySound(kMissing, "Sound", 30, Params(), nullptr, 5);
+    EXPECT_TRUE(sound->IsLoadingSound(serialId));
+    s.Tick(2);
+
+    ASSERT_EQ(failed->size(), 1u);
+    EXPECT_EQ(failed->at(0).SerialId, serialId);
+    EXPECT_EQ(failed->at(0).ErrorCode, PlaySoundErrorCode::LoadAssetFailure);
+    EXPECT_NE(failed->at(0).ErrorMessage.find("NotExist"), std::string::npos);
+    EXPECT_EQ(std::any_cast<int>(failed->at(0).UserData), 5);
+    EXPECT_FALSE(sound->IsLoadingSound(serialId));
+    EXPECT_TRUE(played->empty());
+}
+
+TEST_F(SoundComponentTest, StopWithFadeOutRunsOnRealTimeThenFreesTheAgent)
+{
+    const int serialId = sound->PlaySound(kTheme, "Music", 0, Params(0, 1, true));
+    s.Tick(2);
+    s.world.GetTime().timeScale = 0;  // the game is paused; fades still run
+    ASSERT_NE(audio->FindVoiceByPath("Sounds/theme"), nullptr);
+
+    EXPECT_TRUE(sound->StopSound(serialId, 1.0f));
+    s.TickSeconds(0.5);
+    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath("Sounds/theme");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_GT(voice->volume, 0.15f);
+    EXPECT_LT(voice->volume, 0.35f);  // half of the group's 0.5
+    EXPECT_TRUE(sound->IsPlayingSound(serialId));
+
+    const int unloadsBefore = s.resources.GetUnloadCount();
+    s.TickSeconds(0.6);
+    EXPECT_EQ(audio->FindVoiceByPath("Sounds/theme"), nullptr);
+    EXPECT_FALSE(sound->IsPlayingSound(serialId));
+    EXPECT_EQ(sound->GetSoundGroup("Music")->GetPlayingSoundCount(), 0);
+    EXPECT_EQ(s.resources.GetUnloadCount(), unloadsBefore + 1);
+    EXPECT_FALSE(sound->StopSound(serialId));
+}
+
+TEST_F(SoundComponentTest, FadeInRisesFromSilenceToFullVolume)
+{
+    PlaySoundParams p = Params(0, 1, true);
+    p.FadeInSeconds = 1;
+    sound->PlaySound(kTheme, "Music", 0, p);
+    s.Tick(2);
+    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath("Sounds/theme");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_LT(voice->volume, 0.1f);
+    s.TickSeconds(1.1);
+    EXPECT_FLOAT_EQ(audio->FindVoiceByPath("Sounds/theme")->volume, 0.5f);
+}
+
+TEST_F(SoundComponentTest, StoppingALoadingSoundMeansItNeverPlays)
+{
+    const int serialId = sound->PlaySound(kClick, "Sound");
+    EXPECT_TRUE(sound->StopSound(serialId));
+    EXPECT_FALSE(sound->IsLoadingSound(serialId));
+
+    s.Tick(5);
+    EXPECT_TRUE(audio->GetVoices().empty());
+    EXPECT_TRUE(played->empty());
+    EXPECT_TRUE(failed->empty());
+    EXPECT_EQ(s.resources.GetUnloadCount(), 1);  // the late asset goes straight back
+    EXPECT_FALSE(sound->StopSound(serialId));
+}
+
+TEST_F(SoundComponentTest, StopAllLoadingAndLoadedSoundsLeavesNothingToHear)
+{
+    sound->PlaySound(kTheme, "Music", 0, Params(0, 1, true));
+    sound->PlaySound(kClick, "Sound", 0, Params(0, 1, true));
+    s.Tick(2);
+    const int loading = sound->PlaySound(kClick, "Sound");
+    ASSERT_EQ(audio->GetVoices().size(), 2u);
+
+    sound->StopAllLoadingSounds();
+    sound->StopAllLoadedSounds();
+    EXPECT_TRUE(audio->GetVoices().empty());
+    EXPECT_TRUE(sound->GetAllLoadingSoundSerialIds().empty());
+    EXPECT_FALSE(sound->IsLoadingSound(loading));
+    s.Tick(5);
+    EXPECT_TRUE(audio->GetVoices().empty());
+    EXPECT_EQ(played->size(), 2u);
+}
+
+TEST_F(SoundComponentTest, WhenEveryAgentIsBusyAHigherPriorityTakesOverTheLowest)
+{
+    struct Case
+    {
+        int playing;
+        int incoming;
+        bool avoidSamePriority;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {0, 1, false, true}, {1, 0, false, false}, {1, 1, false, true},
+        {1, 1, true, false}, {2, 3, true, true},
+    };
+    Engine::LogCapture log;
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("case " + std::to_string(index));
+        const std::string group = "G" + std::to_string(index++);
+        sound->AddSoundGroup(group, c.avoidSamePriority, false, 1, 1);
+        const int first = sound->PlaySound(kTheme, group, 0, Params(c.playing, 1, true));
+        s.Tick(2);
+        ASSERT_TRUE(sound->IsPlayingSound(first));
+        const int second = sound->PlaySound(kClick, group, 0, Params(c.incoming, 1, true));
+        s.Tick(2);
+
+        EXPECT_EQ(sound->IsPlayingSound(first), !c.replaced);
+        EXPECT_EQ(sound->IsPlayingSound(second), c.replaced);
+        EXPECT_EQ(audio->GetVoices().size(), 1u);
+        if (!c.replaced)
+        {
+            ASSERT_FALSE(failed->empty());
+            EXPECT_EQ(failed->back().SerialId, second);
+            EXPECT_EQ(failed->back().ErrorCode, PlaySoundErrorCode::IgnoredDueToLowPriority);
+        }
+        sound->StopAllLoadedSounds();
+    }
+}
+
+TEST_F(SoundComponentTest, ReplacementPicksTheLowestPriorityAgentOfTheGroup)
+{
+    const int high = sound->PlaySound(kTheme, "Sound", 0, Params(5, 1, true));
+    const int low = sound->PlaySound(kTheme, "Sound", 0, Params(2, 1, true));
+    s.Tick(2);
+    const int incoming = sound->PlaySound(kClick, "Sound", 0, Params(3));
+    s.Tick(2);
+
+    EXPECT_TRUE(sound->IsPlayingSound(high));
+    EXPECT_FALSE(sound->IsPlayingSound(low));
+    EXPECT_TRUE(sound->IsPlayingSound(incoming));
+}
+
+TEST_F(SoundComponentTest, ASoundFadingOutToAStopGivesWayToTheNextOne)
+{
+    // Music changes stop the old track with a fade and start the new one at the same priority
+    // in a group that avoids same-priority replacement.
+    const int oldTrack = sound->PlaySound(kTheme, "Music", 0, Params(64, 1, true));
+    s.Tick(2);
+    sound->StopSound(oldTrack, 1.0f);
+    const int newTrack = sound->PlaySound(kClick, "Music", 0, Params(64, 1, true));
+    s.Tick(2);
+
+    EXPECT_FALSE(sound->IsPlayingSound(oldTrack));
+    EXPECT_TRUE(sound->IsPlayingSound(newTrack));
+    EXPECT_TRUE(failed->empty());
+}
+
+TEST_F(SoundComponentTest, AOneShotSoundEndsWithItsClipAndFreesItsAgent)
+{
+    audio->SetClipLength("Sounds/click", 0.5f);
+    const int oneShot = sound->PlaySound(kClick, "Sound");
+    const int looping = sound->PlaySound(kTheme, "Sound", 0, Params(0, 1, true));
+    s.Tick(2);
+    ASSERT_TRUE(sound->IsPlayingSound(oneShot));
+
+    s.TickSeconds(0.6);
+    EXPECT_FALSE(sound->IsPlayingSound(oneShot));
+    EXPECT_EQ(sound->GetSoundGroup("Sound")->GetPlayingSoundCount(), 1);
+    s.TickSeconds(2);
+    EXPECT_TRUE(sound->IsPlayingSound(looping));
+}
+
+TEST_F(SoundComponentTest, APausedSoundHoldsItsPlaceUntilResumed)
+{
+    audio->SetClipLength("Sounds/click", 0.5f);
+    const int serialId = sound->PlaySound(kClick, "Sound");
+    s.Tick(2);
+    ASSERT_TRUE(sound->PauseSound(serialId));
+    EXPECT_TRUE(audio->FindVoiceByPath("Sounds/click")->paused);
+
+    s.TickSeconds(1);
+    ASSERT_TRUE(sound->IsPlayingSound(serialId));
+    EXPECT_TRUE(sound->ResumeSound(serialId));
+    EXPECT_FALSE(audio->FindVoiceByPath("Sounds/click")->paused);
+    s.TickSeconds(0.6);
+    EXPECT_FALSE(sound->IsPlayingSound(serialId));
+}
+
+TEST_F(SoundComponentTest, ASoundBoundToAnEntityStopsWhenTheEntityGoes)
+{
+    Engine::SceneObject* owner = s.world.CreateObject("Car");
+    EntityLogic* entity = owner->AddComponent<EntityLogic>();
+    const int serialId = sound->PlaySound(kTheme, "Sound", 0, Params(0, 1, true), entity);
+    s.Tick(2);
+    ASSERT_TRUE(sound->IsPlayingSound(serialId));
+
+    s.world.Destroy(owner);
+    s.Tick(2);
+    EXPECT_FALSE(sound->IsPlayingSound(serialId));
+    EXPECT_TRUE(audio->GetVoices().empty());
+}
+
+TEST_F(SoundComponentTest, AClipTheBackendCannotDecodeFailsThePlay)
+{
+    Engine::LogCapture log;
+    audio->SetClipUnreadable("Sounds/click");
+    const int serialId = sound->PlaySound(kClick, "Sound");
+    s.Tick(3);
+    ASSERT_EQ(failed->size(), 1u);
+    EXPECT_EQ(failed->at(0).SerialId, serialId);
+    EXPECT_EQ(failed->at(0).ErrorCode, PlaySoundErrorCode::SetSoundAssetFailure);
+    EXPECT_EQ(s.resources.GetUnloadCount(), 1);
+}
+
+TEST_F(SoundComponentTest, GroupsComeFromTheTemplateAndBadEntriesAreSkipped)
+{
+    Engine::ComponentRegistry::Instance().Register<SoundComponent>();
+    Engine::LogCapture log;
+    const auto tree = nlohmann::json::parse(R"({"name": "Sounds", "components": [{"type": "SoundComponent",
+        "soundGroups": [
+            {"name": "Voice", "avoidBeingReplacedBySamePriority": true, "mute": true, "volume": 0.3, "agentCount": 4},
+            {"name": "Broken", "agentCount": "two"},
+            {"name": "UISound"}
+        ]}]})");
+    // A second service stays out of the registry but keeps its own groups.
+    Engine::SceneObject* object = s.world.Instantiate(tree);
+    ASSERT_NE(object, nullptr);
+    auto* fromTemplate = object->GetComponent<SoundComponent>();
+    ASSERT_NE(fromTemplate, nullptr);
+
+    ASSERT_EQ(fromTemplate->GetSoundGroupCount(), 2);
+    const SoundGroup* voice = fromTemplate->GetSoundGroup("Voice");
+    ASSERT_NE(voice, nullptr);
+    EXPECT_TRUE(voice->GetAvoidBeingReplacedBySamePriority());
+    EXPECT_TRUE(voice->GetMute());
+    EXPECT_FLOAT_EQ(voice->GetVolume(), 0.3f);
+    EXPECT_EQ(voice->GetSoundAgentCount(), 4);
+    EXPECT_EQ(fromTemplate->GetSoundGroup("UISound")->GetSoundAgentCount(), 1);
+    EXPECT_FALSE(fromTemplate->HasSoundGroup("Broken"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "soundGroups[1].agentCount"));
+}
+
+TEST_F(SoundComponentTest, GroupsWithoutANameOrAgentsOrTwiceTheSameNameAreRefused)
+{
+    Engine::LogCapture log;
+    EXPECT_FALSE(sound->AddSoundGroup("", 1));
+    EXPECT_FALSE(sound->AddSoundGroup("Idle", 0));
+    EXPECT_FALSE(sound->AddSoundGroup("Music", 3));
+    EXPECT_EQ(sound->GetSoundGroupCount(), 2);
+    EXPECT_EQ(sound->GetSoundGroup("Music")->GetSoundAgentCount(), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'Music'"));
+}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/BuiltinResources.h"
+#include "platform/engine/DataPaths.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SettingComponent.h"
+#include "platform/framework/SoundComponent.h"
+#include "resources/AssetResourceComponent.h"
+#include "shell/GameComponents.h"
+#include "shell/GameEntry.h"
+#include "../platform/engine/TempFolder.h"
+
+using namespace Mirova;
+
+// The start scene of the content set carries every service GameEntry hands out.
+TEST(ShellGameEntry, TheStartSceneProvidesEveryService)
+{
+    TempFolder data;
+    Engine::DataPaths::SetPersistentDataPath(data.Path());
+    Engine::DataPaths::SetResourceRoot(MIROVA_RESOURCES_DIR);
+    RegisterGameComponents();
+    {
+        Engine::LogCapture capture;
+        Engine::World world;
+        auto scene = Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher");
+        ASSERT_TRUE(scene);
+        auto op = world.GetScenes().LoadSceneAsync(scene);
+        for (int i = 0; i < 10 && !op->IsDone(); ++i)
+            world.Tick(1.0 / 45);
+        world.Tick(1.0 / 45);
+        ASSERT_TRUE(op->IsDone());
+        EXPECT_FALSE(capture.Contains(Engine::LogLevel::Error, "unknown component type"));
+
+        ASSERT_NE(GameEntry::Resource, nullptr);
+        EXPECT_NE(GameEntry::Base, nullptr);
+        EXPECT_NE(GameEntry::Config, nullptr);
+        EXPECT_NE(GameEntry::DataTable, nullptr);
+        EXPECT_NE(GameEntry::Entity, nullptr);
+        EXPECT_NE(GameEntry::Event, nullptr);
+        EXPECT_NE(GameEntry::Localization, nullptr);
+        EXPECT_NE(GameEntry::Procedure, nullptr);
+        EXPECT_NE(GameEntry::Scene, nullptr);
+        EXPECT_NE(GameEntry::Setting, nullptr);
+        ASSERT_NE(GameEntry::Sound, nullptr);
+        EXPECT_NE(dynamic_cast<AssetResourceComponent*>(GameEntry::Resource->GetResourceManager()), nullptr);
+        for (const char* group : {"Music", "Sound", "UISound"})
+            EXPECT_TRUE(GameEntry::Sound->HasSoundGroup(group)) << group;
+    }
+    EXPECT_EQ(GameEntry::Resource, nullptr);  // cleared with the start scene
+    Engine::DataPaths::SetResourceRoot({});
+    Engine::DataPaths::SetPersistentDataPath({});
+}
