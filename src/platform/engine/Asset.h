@@ -19,6 +19,7 @@ enum class AssetType
     Text,            // .txt .csv .xml .json .bytes
     ObjectTemplate,  // .prefab: an object tree to instantiate
     Scene,           // .scene: object trees loaded through the scene manager
+    Audio,           // .wav .ogg .mp3: a clip the audio backend decodes from its file
 };
 
 const char* AssetTypeName(AssetType type);
@@ -80,6 +81,20 @@ public:
 
 private:
     std::unique_ptr<nlohmann::json> m_Json;
+};
+
+// An audio clip: the backend reads and decodes the file itself, so the asset only knows
+// where the file is.
+class AudioClipAsset final : public Asset
+{
+public:
+    static constexpr AssetType kType = AssetType::Audio;
+    AudioClipAsset(std::string name, std::string filePath) : Asset(std::move(name)), m_FilePath(std::move(filePath)) {}
+    AssetType GetType() const override { return kType; }
+    const std::string& GetFilePath() const { return m_FilePath; }
+
+private:
+    std::string m_FilePath;
 };
 
 }  // namespace Engine

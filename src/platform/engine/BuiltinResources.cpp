@@ -20,7 +20,7 @@ struct KnownExtension
 };
 
 // Search order for a short name without a preferred extension.
-constexpr std::array<KnownExtension, 9> kKnownExtensions = {{
+constexpr std::array<KnownExtension, 12> kKnownExtensions = {{
     {"prefab", AssetType::ObjectTemplate},
     {"scene", AssetType::Scene},
     {"txt", AssetType::Text},
@@ -30,6 +30,9 @@ constexpr std::array<KnownExtension, 9> kKnownExtensions = {{
     {"json", AssetType::Text},
     {"asset", AssetType::Text},
     {"html", AssetType::Text},
+    {"wav", AssetType::Audio},
+    {"ogg", AssetType::Audio},
+    {"mp3", AssetType::Audio},
 }};
 
 std::string Lower(std::string_view text)
@@ -54,6 +57,7 @@ const char* AssetTypeName(AssetType type)
         case AssetType::Text: return "Text";
         case AssetType::ObjectTemplate: return "ObjectTemplate";
         case AssetType::Scene: return "Scene";
+        case AssetType::Audio: return "Audio";
     }
     return "?";
 }
@@ -139,14 +143,16 @@ std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetT
     auto path = Resolve(shortName, type, preferredExtension, error);
     if (!path)
         return nullptr;
+    std::string extension = Lower(path->extension().string().substr(1));
+    std::string name(shortName);
+    if (TypeOfExtension(extension) == AssetType::Audio)
+        return std::make_shared<AudioClipAsset>(name, path->string());
     auto contents = FileSystem::ReadAllText(*path);
     if (!contents)
     {
         SetError(error, "Could not read '" + path->string() + "'.");
         return nullptr;
     }
-    std::string extension = Lower(path->extension().string().substr(1));
-    std::string name(shortName);
     switch (TypeOfExtension(extension))
     {
         case AssetType::Text:
@@ -164,6 +170,7 @@ std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetT
                 return std::make_shared<SceneAsset>(name, std::move(json));
             return std::make_shared<ObjectTemplateAsset>(name, std::move(json));
         }
+        case AssetType::Audio:
         case AssetType::Any:
             break;
     }

@@ -26,8 +26,11 @@ bool SoundAgent::Play(int serialId, long long playOrder, const std::string& soun
                       EntityLogic* bindingEntity, PlaySoundErrorCode& error, std::string& errorMessage)
 {
     Engine::IAudioBackend& backend = Engine::Audio::GetBackend();
-    // Until the engine has an audio asset type, the asset's name is the clip's path.
-    const std::string clipPath = asset && !asset->GetName().empty() ? asset->GetName() : soundAssetName;
+    // A clip from the resource tree plays from its file; anything else by its name.
+    const auto* clipAsset = dynamic_cast<const Engine::AudioClipAsset*>(asset.get());
+    const std::string clipPath = clipAsset                                 ? clipAsset->GetFilePath()
+                                 : asset && !asset->GetName().empty() ? asset->GetName()
+                                                                      : soundAssetName;
     const Engine::AudioClipId clip = backend.LoadClip(clipPath);
     if (!clip)
     {

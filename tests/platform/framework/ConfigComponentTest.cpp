@@ -7,11 +7,11 @@
 
 #include "platform/engine/Log.h"
 #include "platform/framework/ConfigComponent.h"
-#include "platform/framework/DataServiceFixture.h"
 #include "platform/framework/LoadEvents.h"
+#include "platform/framework/ResourceFixture.h"
 
 using namespace Framework;
-using namespace DataServiceTesting;
+using TestSupport::Lines;
 
 namespace
 {
@@ -40,7 +40,7 @@ bool LineConfigParser(const Engine::TextAsset& asset, std::vector<ConfigEntry>& 
     return true;
 }
 
-class ConfigService : public DataServiceTest
+class ConfigService : public TestSupport::ResourceFixture
 {
 protected:
     ConfigService()
@@ -95,31 +95,32 @@ TEST_F(ConfigService, ReadingAnAbsentNameLogsItAndAnswersZeroOrTheDefault)
 
 TEST_F(ConfigService, ALoadedConfigIsAnnouncedInALaterFrameWithItsUserData)
 {
-    manager->AddText(kAsset, "Default.Coin=100\nScene.Catwalk=1\nFlag=true");
+    WriteFile("Configs/GlobalConfig.csv", "Default.Coin=100\nScene.Catwalk=1\nFlag=true");
+    const TestSupport::ResourceSpy& spy = SpyOnResources();
     auto succeeded = Listen<LoadConfigSuccessEventArgs>();
     int owner = 0;
     config->LoadConfig("GlobalConfig", kAsset, 100, &owner);
-    Frames(1);
+    Tick(1);
     EXPECT_EQ(config->GetInt("Default.Coin", -1), 100);
     EXPECT_TRUE(succeeded->empty());
 
-    Frames(1);
+    Tick(1);
     ASSERT_EQ(succeeded->size(), 1u);
-    const LoadConfigSuccessEventArgs& e = (*succeeded)[0].args;
+    const LoadConfigSuccessEventArgs& e = (*succeeded)[0];
     EXPECT_EQ(e.ConfigName, "GlobalConfig");
     EXPECT_EQ(e.AssetName, kAsset);
     EXPECT_TRUE(IsUserData(e.UserData, &owner));
     EXPECT_EQ(config->Count(), 3);
     EXPECT_TRUE(config->GetBool("Flag"));
-    EXPECT_EQ(manager->Requests().at(0).priority, 100);
+    EXPECT_EQ(spy.Requests().at(0).priority, 100);
 }
 
 TEST_F(ConfigService, AFailedLoadIsAnnouncedWithItsReasonAndAddsNothing)
 {
     const std::string root = "Assets/GameMain/Resources/Configs/";
-    manager->AddText(root + "Malformed.csv", "A=1\nno equals sign");
-    manager->AddText(root + "Twice.csv", "A=1\nB=2\nA=3");
-    manager->AddText(root + "Clash.csv", "A=1\nKept=2");
+    WriteFile("Configs/Malformed.csv", "A=1\nno equals sign");
+    WriteFile("Configs/Twice.csv", "A=1\nB=2\nA=3");
+    WriteFile("Configs/Clash.csv", "A=1\nKept=2");
     struct Case
     {
         const char* what;
@@ -127,7 +128,7 @@ TEST_F(ConfigService, AFailedLoadIsAnnouncedWithItsReasonAndAddsNothing)
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {"missing asset", root + "Missing.csv", "no such file"},
+        {"missing asset", root + "Missing.csv", "(AssetError): Can not load this asset"},
         {"parse fault", root + "Malformed.csv", "no '=' in line 'no equals sign'"},
         {"name repeated in the file", root + "Twice.csv", "'A' is defined twice"},
         {"name already present", root + "Clash.csv", "'Kept' is already present"},
@@ -140,10 +141,10 @@ TEST_F(ConfigService, AFailedLoadIsAnnouncedWithItsReasonAndAddsNothing)
         Engine::LogCapture log;
         int owner = 0;
         config->LoadConfig("Bad", c.asset, 100, &owner);
-        Frames(2);
+        Tick(2);
 
         ASSERT_EQ(failed->size(), 1u);
-        const LoadConfigFailureEventArgs& e = (*failed)[0].args;
+        const LoadConfigFailureEventArgs& e = (*failed)[0];
         EXPECT_NE(e.ErrorMessage.find(c.reason), std::string::npos) << e.ErrorMessage;
         EXPECT_EQ(e.ConfigName, "Bad");
         EXPECT_TRUE(IsUserData(e.UserData, &owner));
@@ -155,7 +156,7 @@ TEST_F(ConfigService, AFailedLoadIsAnnouncedWithItsReasonAndAddsNothing)
 
 TEST_F(ConfigService, AThrowingOrMissingParserFailsTheLoad)
 {
-    manager->AddText(kAsset, "A=1");
+    WriteFile("Configs/GlobalConfig.csv", "A=1");
     auto failed = Listen<LoadConfigFailureEventArgs>();
     config->SetConfigParser(
         [](const Engine::TextAsset&, std::vector<ConfigEntry>& entries, std::string&) -> bool
@@ -164,13 +165,13 @@ TEST_F(ConfigService, AThrowingOrMissingParserFailsTheLoad)
             throw std::invalid_argument("stoi");
         });
     config->LoadConfig("GlobalConfig", kAsset, 100);
-    Frames(2);
+    Tick(2);
     config->SetConfigParser({});
     config->LoadConfig("GlobalConfig", kAsset, 100);
-    Frames(2);
+    Tick(2);
 
     ASSERT_EQ(failed->size(), 2u);
-    EXPECT_EQ((*failed)[0].args.ErrorMessage, "stoi");
-    EXPECT_EQ((*failed)[1].args.ErrorMessage, "No config parser is set.");
+    EXPECT_EQ((*failed)[0].ErrorMessage, "stoi");
+    EXPECT_EQ((*failed)[1].ErrorMessage, "No config parser is set.");
     EXPECT_EQ(config->Count(), 0);
 }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
-#include "platform/framework/DataServiceFixture.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LoadEvents.h"
+#include "platform/framework/ResourceFixture.h"
 
 using namespace Framework;
-using namespace DataServiceTesting;
+using TestSupport::Lines;
 
 namespace
 {
@@ -120,7 +120,7 @@ protected:
     DataTable<DRSample> table{"", "DRSample"};
 };
 
-class DataTableService : public DataServiceTest
+class DataTableService : public TestSupport::ResourceFixture
 {
 protected:
     DataTableService()
@@ -128,7 +128,7 @@ protected:
         tables = services->AddComponent<DataTableComponent>();
         tables->RegisterRowType<DRSample>("DRSample");
         tables->SetDataTableParser(LineParser());
-        manager->AddText("Assets/GameMain/Resources/DataTables/Sample.txt", "30|2|c\n10|5|a\n\n20|2|b\n");
+        WriteFile("DataTables/Sample.txt", "30|2|c\n10|5|a\n\n20|2|b\n");
     }
 
     DataTableComponent* tables = nullptr;
@@ -233,26 +233,27 @@ TEST_F(DataTableService, RowTypeNamesAreRegisteredOncePerNameAndType)
 TEST_F(DataTableService, ALoadedTableIsAnnouncedInALaterFrameWithItsUserData)
 {
     auto succeeded = Listen<LoadDataTableSuccessEventArgs>();
+    const TestSupport::ResourceSpy& spy = SpyOnResources();
     int owner = 0;
     tables->LoadDataTable("DRSample", "", "Assets/GameMain/Resources/DataTables/Sample.txt", 100, &owner);
-    ASSERT_EQ(manager->Requests().size(), 1u);
-    EXPECT_EQ(manager->Requests()[0].priority, 100);
-    EXPECT_EQ(manager->Requests()[0].type, Engine::AssetType::Text);
+    ASSERT_EQ(spy.Requests().size(), 1u);
+    EXPECT_EQ(spy.Requests()[0].priority, 100);
+    EXPECT_EQ(spy.Requests()[0].type, Engine::AssetType::Text);
 
-    Frames(1);  // the asset arrives and is parsed ...
+    Tick(1);  // the asset arrives and is parsed ...
     EXPECT_TRUE(tables->HasDataTable<DRSample>());
     EXPECT_TRUE(succeeded->empty());
     const std::int64_t arrival = Frame();
 
-    Frames(1);  // ... and the news comes a frame later
+    Tick(1);  // ... and the news comes a frame later
     ASSERT_EQ(succeeded->size(), 1u);
-    const LoadDataTableSuccessEventArgs& e = (*succeeded)[0].args;
-    EXPECT_GT((*succeeded)[0].frame, arrival);
+    const LoadDataTableSuccessEventArgs& e = (*succeeded)[0];
+    EXPECT_GT(succeeded.FrameOf(0), arrival);
     EXPECT_TRUE(IsUserData(e.UserData, &owner));
     EXPECT_EQ(e.DataRowType, "DRSample");
     EXPECT_EQ(e.DataTableName, "");
     EXPECT_EQ(e.AssetName, "Assets/GameMain/Resources/DataTables/Sample.txt");
-    EXPECT_FLOAT_EQ(e.Duration, 0.25f);
+    EXPECT_FLOAT_EQ(e.Duration, static_cast<float>(TestSupport::kFrame)) << "the load took one frame";
 
     const DataTable<DRSample>* table = tables->GetDataTable<DRSample>();
     ASSERT_NE(table, nullptr);
@@ -262,13 +263,12 @@ TEST_F(DataTableService, ALoadedTableIsAnnouncedInALaterFrameWithItsUserData)
 TEST_F(DataTableService, ABinaryAssetIsReadThroughTheBytesFormUnderItsTableName)
 {
     auto succeeded = Listen<LoadDataTableSuccessEventArgs>();
-    manager->AddBytes("Assets/GameMain/Resources/DataTables/Sample_Alt.bytes",
-                      std::string("A,B\n\x05\x01\x01\x06\x02\x00", 10));
+    WriteFile("DataTables/Sample_Alt.bytes", std::string("A,B\n\x05\x01\x01\x06\x02\x00", 10));
     tables->LoadDataTable("DRSample", "Alt", "Assets/GameMain/Resources/DataTables/Sample_Alt.bytes", 100);
-    Frames(2);
+    Tick(2);
 
     ASSERT_EQ(succeeded->size(), 1u);
-    EXPECT_EQ((*succeeded)[0].args.DataTableName, "Alt");
+    EXPECT_EQ((*succeeded)[0].DataTableName, "Alt");
     EXPECT_FALSE(tables->HasDataTable<DRSample>());
     const DataTable<DRSample>* table = tables->GetDataTable<DRSample>("Alt");
     ASSERT_NE(table, nullptr);
@@ -281,9 +281,9 @@ TEST_F(DataTableService, ABinaryAssetIsReadThroughTheBytesFormUnderItsTableName)
 TEST_F(DataTableService, EveryFailedLoadIsAnnouncedWithItsReasonAndLeavesNoTable)
 {
     const std::string root = "Assets/GameMain/Resources/DataTables/";
-    manager->AddText(root + "BadRow.txt", "1|1|a\n2|x|b\n");
-    manager->AddText(root + "Repeated.txt", "1|1|a\n2|2|b\n1|3|c\n");
-    manager->AddBytes(root + "Truncated.bytes", std::string("A\n\x01\x01\x00\x02", 6));
+    WriteFile("DataTables/BadRow.txt", "1|1|a\n2|x|b\n");
+    WriteFile("DataTables/Repeated.txt", "1|1|a\n2|2|b\n1|3|c\n");
+    WriteFile("DataTables/Truncated.bytes", std::string("A\n\x01\x01\x00\x02", 6));
     struct Case
     {
         const char* what;
@@ -293,7 +293,7 @@ TEST_F(DataTableService, EveryFailedLoadIsAnnouncedWithItsReasonAndLeavesNoTable
     };
     const std::vector<Case> cases = {
         {"unknown row type", "DRNothing", root + "Sample.txt", "'DRNothing' is not registered"},
-        {"missing asset", "DRSample", root + "Missing.txt", "no such file"},
+        {"missing asset", "DRSample", root + "Missing.txt", "(AssetError): Can not load this asset"},
         {"row that does not parse", "DRSample", root + "BadRow.txt",
          "Row 2 of data table 'DRSample' does not parse"},
         {"repeated id", "DRSample", root + "Repeated.txt", "Already exist '1' in data table 'DRSample'."},
@@ -307,10 +307,10 @@ TEST_F(DataTableService, EveryFailedLoadIsAnnouncedWithItsReasonAndLeavesNoTable
         Engine::LogCapture log;
         int owner = 0;
         tables->LoadDataTable(c.rowType, "", c.asset, 100, &owner);
-        Frames(3);
+        Tick(3);
 
         ASSERT_EQ(failed->size(), 1u);
-        const LoadDataTableFailureEventArgs& e = (*failed)[0].args;
+        const LoadDataTableFailureEventArgs& e = (*failed)[0];
         EXPECT_NE(e.ErrorMessage.find(c.reason), std::string::npos) << e.ErrorMessage;
         EXPECT_TRUE(IsUserData(e.UserData, &owner));
         EXPECT_EQ(e.DataRowType, c.rowType);
@@ -327,10 +327,10 @@ TEST_F(DataTableService, ALoadOverAnExistingTableFailsAndKeepsThatTable)
     ASSERT_TRUE(existing->AddDataRow(DRSample(1, 1, "kept")));
     auto failed = Listen<LoadDataTableFailureEventArgs>();
     tables->LoadDataTable("DRSample", "", "Assets/GameMain/Resources/DataTables/Sample.txt", 100);
-    Frames(2);
+    Tick(2);
 
     ASSERT_EQ(failed->size(), 1u);
-    EXPECT_NE((*failed)[0].args.ErrorMessage.find("'DRSample' already exists"), std::string::npos);
+    EXPECT_NE((*failed)[0].ErrorMessage.find("'DRSample' already exists"), std::string::npos);
     EXPECT_EQ(tables->GetDataTable<DRSample>(), existing);
     EXPECT_EQ(Ids(existing->GetAllDataRows()), (std::vector<int>{1}));
 }
@@ -340,18 +340,18 @@ TEST_F(DataTableService, ALoadWithoutAParserOrAResourceServiceFailsInALaterFrame
     auto failed = Listen<LoadDataTableFailureEventArgs>();
     tables->SetDataTableParser({});
     tables->LoadDataTable("DRSample", "", "Assets/GameMain/Resources/DataTables/Sample.txt", 100);
-    Frames(2);
+    Tick(2);
     ASSERT_EQ(failed->size(), 1u);
-    EXPECT_NE((*failed)[0].args.ErrorMessage.find("No text data-table parser"), std::string::npos);
+    EXPECT_NE((*failed)[0].ErrorMessage.find("No text data-table parser"), std::string::npos);
 
     tables->SetDataTableParser(LineParser());
     world.Destroy(resources);
-    Frames(1);
+    Tick(1);
     tables->LoadDataTable("DRSample", "", "Assets/GameMain/Resources/DataTables/Sample.txt", 100);
     EXPECT_EQ(failed->size(), 1u) << "never in the frame of the request";
-    Frames(1);
+    Tick(1);
     ASSERT_EQ(failed->size(), 2u);
-    EXPECT_NE((*failed)[1].args.ErrorMessage.find("No resource service"), std::string::npos);
+    EXPECT_NE((*failed)[1].ErrorMessage.find("No resource service"), std::string::npos);
     EXPECT_EQ(tables->Count(), 0);
 }
 
@@ -359,12 +359,11 @@ TEST_F(DataTableService, ALoadThatOutlivesTheServiceEndsQuietly)
 {
     auto succeeded = Listen<LoadDataTableSuccessEventArgs>();
     auto failed = Listen<LoadDataTableFailureEventArgs>();
-    manager->SetEnabled(false);
+    DelayLoads(3);
     tables->LoadDataTable("DRSample", "", "Assets/GameMain/Resources/DataTables/Sample.txt", 100);
     world.Destroy(tables);
-    Frames(1);  // the service is gone at the end of this frame, its asset still on the way
-    manager->SetEnabled(true);
-    Frames(3);
+    Tick(1);  // the service is gone at the end of this frame, its asset still on the way
+    Tick(3);
     EXPECT_TRUE(succeeded->empty());
     EXPECT_TRUE(failed->empty());
 }

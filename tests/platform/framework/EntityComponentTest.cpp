@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/framework/EntityComponent.h"
 #include "platform/framework/EntityEvents.h"
-#include "platform/framework/ServiceWorld.h"
+#include "platform/framework/ResourceFixture.h"
 
 using namespace Framework;
-using TestSupport::Received;
+using TestSupport::Notifications;
+using TestSupport::ResourceSpy;
 
 namespace
 {
@@ -61,19 +60,17 @@ private:
     }
 };
 
-class EntityComponentTest : public ::testing::Test
+class EntityComponentTest : public TestSupport::ResourceFixture
 {
 protected:
     EntityComponentTest()
     {
         g_Journal = &journal;
-        s.resources.AddObjectTemplate(
-            kCar, nlohmann::json::parse(
-                      R"({"name": "Car", "children": [{"name": "Seat", "children": [{"name": "Slot"}]}]})"));
-        s.resources.AddObjectTemplate(kDriver,
-                                      nlohmann::json::parse(R"({"name": "Driver", "position": [0, 1, 0]})"));
-        s.resources.AddText(kNote);
-        entities = s.services->AddComponent<EntityComponent>();
+        WriteFile("Prefabs/Car.prefab",
+                  R"({"name": "Car", "children": [{"name": "Seat", "children": [{"name": "Slot"}]}]})");
+        WriteFile("Prefabs/Driver.prefab", R"({"name": "Driver", "position": [0, 1, 0]})");
+        WriteFile("Configs/Note.txt", "a note, not a template");
+        entities = services->AddComponent<EntityComponent>();
         entities->AddEntityGroup("Vehicle");
     }
     ~EntityComponentTest() override { g_Journal = nullptr; }
@@ -82,29 +79,29 @@ protected:
     JournalLogic* Show(int entityId, const std::string& assetName)
     {
         entities->ShowEntity<JournalLogic>(entityId, assetName, "Vehicle");
-        s.Tick(2);
+        Tick(2);
         return static_cast<JournalLogic*>(entities->GetEntity(entityId));
     }
 
     std::vector<std::string> journal;
-    TestSupport::ServiceWorld s;
     EntityComponent* entities = nullptr;
-    Received<ShowEntitySuccessEventArgs> shown{*s.events};
-    Received<ShowEntityFailureEventArgs> failed{*s.events};
-    Received<HideEntityCompleteEventArgs> hidden{*s.events};
+    Notifications<ShowEntitySuccessEventArgs> shown = Listen<ShowEntitySuccessEventArgs>();
+    Notifications<ShowEntityFailureEventArgs> failed = Listen<ShowEntityFailureEventArgs>();
+    Notifications<HideEntityCompleteEventArgs> hidden = Listen<HideEntityCompleteEventArgs>();
 };
 }  // namespace
 
 TEST_F(EntityComponentTest, ShowingInstantiatesTheTemplateUnderItsGroupAndNotifiesWithTheUserData)
 {
+    const ResourceSpy& spy = SpyOnResources();
     entities->ShowEntity<JournalLogic>(-1, kCar, "Vehicle", 10, std::string("race"));
     EXPECT_TRUE(entities->IsLoadingEntity(-1));
     EXPECT_FALSE(entities->HasEntity(-1));
-    ASSERT_EQ(s.resources.GetRequests().size(), 1u);
-    EXPECT_EQ(s.resources.GetRequests()[0].type, Engine::AssetType::ObjectTemplate);
-    EXPECT_EQ(s.resources.GetRequests()[0].priority, 10);
+    ASSERT_EQ(spy.Requests().size(), 1u);
+    EXPECT_EQ(spy.Requests()[0].type, Engine::AssetType::ObjectTemplate);
+    EXPECT_EQ(spy.Requests()[0].priority, 10);
 
-    s.Tick(2);
+    Tick(2);
     EXPECT_FALSE(entities->IsLoadingEntity(-1));
     auto* car = static_cast<JournalLogic*>(entities->GetEntity(-1));
     ASSERT_NE(car, nullptr);
@@ -112,7 +109,7 @@ TEST_F(EntityComponentTest, ShowingInstantiatesTheTemplateUnderItsGroupAndNotifi
     EXPECT_EQ(car->GetEntityAssetName(), kCar);
     EXPECT_EQ(car->GetEntityGroupName(), "Vehicle");
     EXPECT_EQ(std::any_cast<std::string>(car->shownWith), "race");
-    EXPECT_EQ(&car->GetSceneObject(), s.world.FindObject("Framework/Entity Group - Vehicle/Car"));
+    EXPECT_EQ(&car->GetSceneObject(), world.FindObject("Framework/Entity Group - Vehicle/Car"));
     EXPECT_NE(car->GetSceneObject().Find("Seat/Slot"), nullptr);
 
     ASSERT_EQ(shown->size(), 1u);
@@ -130,14 +127,20 @@ TEST_F(EntityComponentTest, ShowingFailsForBadRequestsAndBadTemplates)
         int entityId;
         std::string assetName;
         std::string group;
-        const char* messagePart;
+        std::string messagePart;
     };
+    WriteFile("Prefabs/Broken.prefab", R"({"name": "Broken", )");
     Show(1, kCar);
+    // The resource manager turns down a missing file, another type and a file that does not
+    // parse alike.
+    const std::string notLoaded = "AssetError: Can not load this asset from asset database.";
     const Case cases[] = {
         {"taken id", 1, kDriver, "Vehicle", "already exist"},
         {"unknown group", 2, kDriver, "Weather", "'Weather' is not exist"},
-        {"missing template", 3, "Assets/GameMain/Resources/Prefabs/None.prefab", "Vehicle", "NotExist"},
-        {"not a template", 4, kNote, "Vehicle", "TypeError"},
+        {"missing template", 3, "Assets/GameMain/Resources/Prefabs/None.prefab", "Vehicle", notLoaded},
+        {"not a template", 4, kNote, "Vehicle", notLoaded},
+        {"template that does not parse", 5, "Assets/GameMain/Resources/Prefabs/Broken.prefab", "Vehicle",
+         notLoaded},
     };
     Engine::LogCapture log;
     for (const Case& c : cases)
@@ -145,7 +148,7 @@ TEST_F(EntityComponentTest, ShowingFailsForBadRequestsAndBadTemplates)
         SCOPED_TRACE(c.what);
         const std::size_t before = failed->size();
         entities->ShowEntity<JournalLogic>(c.entityId, c.assetName, c.group, 0, c.entityId);
-        s.Tick(2);
+        Tick(2);
         ASSERT_EQ(failed->size(), before + 1);
         EXPECT_EQ(failed->back().EntityId, c.entityId);
         EXPECT_NE(failed->back().ErrorMessage.find(c.messagePart), std::string::npos)
@@ -159,20 +162,21 @@ TEST_F(EntityComponentTest, ShowingFailsForBadRequestsAndBadTemplates)
 
 TEST_F(EntityComponentTest, HidingALoadingEntityCancelsItAndTheIdCanBeShownAgain)
 {
-    s.resources.SetDelayFrames(3);
+    const ResourceSpy& spy = SpyOnResources();
+    DelayLoads(3);
     entities->ShowEntity<JournalLogic>(5, kCar, "Vehicle");
     EXPECT_TRUE(entities->HideEntity(5));
     EXPECT_FALSE(entities->IsLoadingEntity(5));
-    s.Tick();
+    Tick();
     entities->ShowEntity<JournalLogic>(5, kDriver, "Vehicle");  // before the first load answers
 
-    s.Tick(6);
+    Tick(6);
     ASSERT_EQ(shown->size(), 1u);
     EXPECT_EQ(entities->GetEntity(5)->GetEntityAssetName(), kDriver);
-    EXPECT_EQ(s.world.FindObject("Framework/Entity Group - Vehicle/Car"), nullptr);
+    EXPECT_EQ(world.FindObject("Framework/Entity Group - Vehicle/Car"), nullptr);
     EXPECT_TRUE(failed->empty());
     EXPECT_TRUE(hidden->empty());
-    EXPECT_EQ(s.resources.GetUnloadCount(), 1);  // the cancelled template went back
+    EXPECT_EQ(spy.UnloadCount(), 1);  // the cancelled template went back
 }
 
 TEST_F(EntityComponentTest, HideAllHidesEveryShownEntityAndDropsEveryLoadingOne)
@@ -187,7 +191,7 @@ TEST_F(EntityComponentTest, HideAllHidesEveryShownEntityAndDropsEveryLoadingOne)
     entities->HideAllLoadedEntities(std::string("scene change"));
     EXPECT_EQ(entities->GetEntityCount(), 0);
     EXPECT_TRUE(entities->GetAllLoadingEntityIds().empty());
-    s.Tick(3);
+    Tick(3);
     EXPECT_FALSE(carRef);  // the object is destroyed at the end of the frame
     ASSERT_EQ(hidden->size(), 2u);
     EXPECT_EQ(hidden->at(0).EntityId, 1);
@@ -245,7 +249,7 @@ TEST_F(EntityComponentTest, HidingAParentHidesItsChildrenFirst)
     EXPECT_EQ(journal,
               (std::vector<std::string>{"2.OnDetachFrom 1", "1.OnDetached 2", "2.OnHide", "1.OnHide"}));
     EXPECT_FALSE(entities->HasEntity(2));
-    s.Tick(2);
+    Tick(2);
     ASSERT_EQ(hidden->size(), 2u);
     EXPECT_EQ(hidden->at(0).EntityId, 2);
     EXPECT_EQ(hidden->at(1).EntityId, 1);
@@ -255,8 +259,8 @@ TEST_F(EntityComponentTest, AnEntityDestroyedBehindTheServiceIsForgotten)
 {
     JournalLogic* car = Show(1, kCar);
     Engine::LogCapture log;
-    s.world.Destroy(&car->GetSceneObject());
-    s.Tick(2);
+    world.Destroy(&car->GetSceneObject());
+    Tick(2);
 
     EXPECT_FALSE(entities->HasEntity(1));
     EXPECT_TRUE(entities->GetAllLoadedEntities().empty());

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
-#include "platform/framework/DataServiceFixture.h"
 #include "platform/framework/Language.h"
 #include "platform/framework/LoadEvents.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "platform/framework/ResourceFixture.h"
 
 using namespace Framework;
-using namespace DataServiceTesting;
+using TestSupport::Lines;
 
 namespace
 {
@@ -34,7 +34,7 @@ bool BarDictionaryParser(const Engine::TextAsset& asset,
     return true;
 }
 
-class LocalizationService : public DataServiceTest
+class LocalizationService : public TestSupport::ResourceFixture
 {
 protected:
     LocalizationService()
@@ -192,16 +192,16 @@ TEST_F(LocalizationService, AnUnformattableTextIsAnsweredRawWithAWarning)
 
 TEST_F(LocalizationService, ALoadedDictionaryIsAnnouncedInALaterFrameWithItsUserData)
 {
-    manager->AddText(kAsset, "12|Hello\n13|Level {0}");
+    WriteFile("Localization/uiText_English.csv", "12|Hello\n13|Level {0}");
     auto succeeded = Listen<LoadDictionarySuccessEventArgs>();
     int owner = 0;
     localization->LoadDictionary("uiText_English", kAsset, 100, &owner);
-    Frames(1);
+    Tick(1);
     EXPECT_TRUE(succeeded->empty());
-    Frames(1);
+    Tick(1);
 
     ASSERT_EQ(succeeded->size(), 1u);
-    const LoadDictionarySuccessEventArgs& e = (*succeeded)[0].args;
+    const LoadDictionarySuccessEventArgs& e = (*succeeded)[0];
     EXPECT_EQ(e.DictionaryName, "uiText_English");
     EXPECT_EQ(e.AssetName, kAsset);
     EXPECT_TRUE(IsUserData(e.UserData, &owner));
@@ -211,11 +211,11 @@ TEST_F(LocalizationService, ALoadedDictionaryIsAnnouncedInALaterFrameWithItsUser
 TEST_F(LocalizationService, AFailedLoadIsAnnouncedWithItsReasonAndAddsNothing)
 {
     const std::string root = "Assets/GameMain/Resources/Localization/";
-    manager->AddText(root + "Twice.csv", "1|a\n2|b\n1|c");
-    manager->AddText(root + "Clash.csv", "3|c\n7|d");
-    manager->AddText(root + "Malformed.csv", "3|c\nno bar");
+    WriteFile("Localization/Twice.csv", "1|a\n2|b\n1|c");
+    WriteFile("Localization/Clash.csv", "3|c\n7|d");
+    WriteFile("Localization/Malformed.csv", "3|c\nno bar");
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {root + "Missing.csv", "no such file"},
+        {root + "Missing.csv", "(AssetError): Can not load this asset"},
         {root + "Twice.csv", "'1' is defined twice in the file"},
         {root + "Clash.csv", "'7' is already present"},
         {root + "Malformed.csv", "no '|' in line 'no bar'"},
@@ -227,10 +227,10 @@ TEST_F(LocalizationService, AFailedLoadIsAnnouncedWithItsReasonAndAddsNothing)
         auto failed = Listen<LoadDictionaryFailureEventArgs>();
         int owner = 0;
         localization->LoadDictionary("uiText_Bad", asset, 100, &owner);
-        Frames(2);
+        Tick(2);
 
         ASSERT_EQ(failed->size(), 1u);
-        const LoadDictionaryFailureEventArgs& e = (*failed)[0].args;
+        const LoadDictionaryFailureEventArgs& e = (*failed)[0];
         EXPECT_NE(e.ErrorMessage.find(reason), std::string::npos) << e.ErrorMessage;
         EXPECT_EQ(e.DictionaryName, "uiText_Bad");
         EXPECT_TRUE(IsUserData(e.UserData, &owner));

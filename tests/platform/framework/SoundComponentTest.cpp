@@ -7,13 +7,14 @@
 #include "platform/backends/null/NullAudioBackend.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
-#include "platform/framework/ServiceWorld.h"
+#include "platform/framework/ResourceFixture.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/framework/SoundEvents.h"
 
 using namespace Framework;
 using Engine::NullAudioBackend;
-using TestSupport::Received;
+using TestSupport::Notifications;
+using TestSupport::ResourceSpy;
 
 namespace
 {
@@ -40,14 +41,20 @@ private:
     std::unique_ptr<Engine::IAudioBackend> m_Previous;
 };
 
-class SoundComponentTest : public ::testing::Test
+// A base of the fixture so the backend outlives the world: the service's last stops reach it.
+struct WithNullAudio
+{
+    InstalledNullAudio audio;
+};
+
+class SoundComponentTest : public WithNullAudio, public TestSupport::ResourceFixture
 {
 protected:
     SoundComponentTest()
     {
-        s.resources.AddText(kTheme);
-        s.resources.AddText(kClick);
-        sound = s.services->AddComponent<SoundComponent>();
+        WriteFile("Sounds/theme.ogg", "OggS");
+        WriteFile("Sounds/click.wav", "RIFF");
+        sound = services->AddComponent<SoundComponent>();
         sound->AddSoundGroup("Music", true, false, 0.5f, 1);
         sound->AddSoundGroup("Sound", false, false, 1, 2);
     }
@@ -61,11 +68,9 @@ protected:
         return p;
     }
 
-    InstalledNullAudio audio;  // outlives the world, so the service's last stops reach it
-    TestSupport::ServiceWorld s;
     SoundComponent* sound = nullptr;
-    Received<PlaySoundSuccessEventArgs> played{*s.events};
-    Received<PlaySoundFailureEventArgs> failed{*s.events};
+    Notifications<PlaySoundSuccessEventArgs> played = Listen<PlaySoundSuccessEventArgs>();
+    Notifications<PlaySoundFailureEventArgs> failed = Listen<PlaySoundFailureEventArgs>();
 };
 }  // namespace
 
@@ -84,9 +89,9 @@ TEST_F(SoundComponentTest, AnUnknownGroupFailsAtOnceWithoutLoadingAnything)
     const int serialId = sound->PlaySound(kClick, "Voice", 30, Params(), nullptr, std::string("mine"));
 
     EXPECT_FALSE(sound->IsLoadingSound(serialId));
-    EXPECT_TRUE(s.resources.GetRequests().empty());
+    EXPECT_EQ(resources->GetLoadWaitingAssetCount(), 0);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "SoundGroupNotExist"));
-    s.Tick();
+    Tick();
     ASSERT_EQ(failed->size(), 1u);
     EXPECT_EQ(failed->at(0).SerialId, serialId);
     EXPECT_EQ(failed->at(0).ErrorCode, PlaySoundErrorCode::SoundGroupNotExist);
@@ -97,18 +102,19 @@ TEST_F(SoundComponentTest, AnUnknownGroupFailsAtOnceWithoutLoadingAnything)
 
 TEST_F(SoundComponentTest, ALoadedSoundPlaysAtItsVolumeTimesTheGroupVolume)
 {
+    const ResourceSpy& spy = SpyOnResources();
     const int serialId = sound->PlaySound(kTheme, "Music", 20, Params(64, 0.8f, true), nullptr, 7);
 
     EXPECT_TRUE(sound->IsLoadingSound(serialId));
     EXPECT_EQ(sound->GetAllLoadingSoundSerialIds(), std::vector<int>{serialId});
-    ASSERT_EQ(s.resources.GetRequests().size(), 1u);
-    EXPECT_EQ(s.resources.GetRequests()[0].priority, 20);
+    ASSERT_EQ(spy.Requests().size(), 1u);
+    EXPECT_EQ(spy.Requests()[0].priority, 20);
     EXPECT_TRUE(audio->GetVoices().empty());
 
-    s.Tick(2);
+    Tick(2);
     EXPECT_FALSE(sound->IsLoadingSound(serialId));
     EXPECT_TRUE(sound->IsPlayingSound(serialId));
-    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath("Sounds/theme");
+    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath(FilePath("Sounds/theme.ogg"));
     ASSERT_NE(voice, nullptr);
     EXPECT_FLOAT_EQ(voice->volume, 0.8f * 0.5f);
     EXPECT_TRUE(voice->loop);
@@ -122,10 +128,10 @@ TEST_F(SoundComponentTest, ALoadedSoundPlaysAtItsVolumeTimesTheGroupVolume)
 TEST_F(SoundComponentTest, MutingAGroupSilencesItsSoundsAndUnmutingRestoresThem)
 {
     sound->PlaySound(kTheme, "Music", 0, Params(0, 0.8f, true));
-    s.Tick(2);
+    Tick(2);
     SoundGroup* music = sound->GetSoundGroup("Music");
-    const auto volume = [&] { return audio->FindVoiceByPath("Sounds/theme")->volume; };
-    ASSERT_NE(audio->FindVoiceByPath("Sounds/theme"), nullptr);
+    const auto volume = [&] { return audio->FindVoiceByPath(FilePath("Sounds/theme.ogg"))->volume; };
+    ASSERT_NE(audio->FindVoiceByPath(FilePath("Sounds/theme.ogg")), nullptr);
 
     music->SetMute(true);
     EXPECT_FLOAT_EQ(volume(), 0);
@@ -143,9 +149,9 @@ TEST_F(SoundComponentTest, ASoundMutedInItsGroupPlaysSilently)
     PlaySoundParams p = Params();
     p.MuteInSoundGroup = true;
     sound->PlaySound(kClick, "Sound", 0, p);
-    s.Tick(2);
-    ASSERT_NE(audio->FindVoiceByPath("Sounds/click"), nullptr);
-    EXPECT_FLOAT_EQ(audio->FindVoiceByPath("Sounds/click")->volume, 0);
+    Tick(2);
+    ASSERT_NE(audio->FindVoiceByPath(FilePath("Sounds/click.wav")), nullptr);
+    EXPECT_FLOAT_EQ(audio->FindVoiceByPath(FilePath("Sounds/click.wav"))->volume, 0);
 }
 
 TEST_F(SoundComponentTest, AMissingAssetFailsInALaterFrame)
@@ -153,12 +159,13 @@ TEST_F(SoundComponentTest, AMissingAssetFailsInALaterFrame)
     Engine::LogCapture log;
     const int serialId = sound->PlaySound(kMissing, "Sound", 30, Params(), nullptr, 5);
     EXPECT_TRUE(sound->IsLoadingSound(serialId));
-    s.Tick(2);
+    Tick(2);
 
     ASSERT_EQ(failed->size(), 1u);
     EXPECT_EQ(failed->at(0).SerialId, serialId);
     EXPECT_EQ(failed->at(0).ErrorCode, PlaySoundErrorCode::LoadAssetFailure);
-    EXPECT_NE(failed->at(0).ErrorMessage.find("NotExist"), std::string::npos);
+    EXPECT_NE(failed->at(0).ErrorMessage.find("AssetError: Can not load this asset"), std::string::npos)
+        << failed->at(0).ErrorMessage;
     EXPECT_EQ(std::any_cast<int>(failed->at(0).UserData), 5);
     EXPECT_FALSE(sound->IsLoadingSound(serialId));
     EXPECT_TRUE(played->empty());
@@ -166,25 +173,26 @@ TEST_F(SoundComponentTest, AMissingAssetFailsInALaterFrame)
 
 TEST_F(SoundComponentTest, StopWithFadeOutRunsOnRealTimeThenFreesTheAgent)
 {
+    const ResourceSpy& spy = SpyOnResources();
     const int serialId = sound->PlaySound(kTheme, "Music", 0, Params(0, 1, true));
-    s.Tick(2);
-    s.world.GetTime().timeScale = 0;  // the game is paused; fades still run
-    ASSERT_NE(audio->FindVoiceByPath("Sounds/theme"), nullptr);
+    Tick(2);
+    world.GetTime().timeScale = 0;  // the game is paused; fades still run
+    ASSERT_NE(audio->FindVoiceByPath(FilePath("Sounds/theme.ogg")), nullptr);
 
     EXPECT_TRUE(sound->StopSound(serialId, 1.0f));
-    s.TickSeconds(0.5);
-    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath("Sounds/theme");
+    TickSeconds(0.5);
+    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath(FilePath("Sounds/theme.ogg"));
     ASSERT_NE(voice, nullptr);
     EXPECT_GT(voice->volume, 0.15f);
     EXPECT_LT(voice->volume, 0.35f);  // half of the group's 0.5
     EXPECT_TRUE(sound->IsPlayingSound(serialId));
 
-    const int unloadsBefore = s.resources.GetUnloadCount();
-    s.TickSeconds(0.6);
-    EXPECT_EQ(audio->FindVoiceByPath("Sounds/theme"), nullptr);
+    const int unloadsBefore = spy.UnloadCount();
+    TickSeconds(0.6);
+    EXPECT_EQ(audio->FindVoiceByPath(FilePath("Sounds/theme.ogg")), nullptr);
     EXPECT_FALSE(sound->IsPlayingSound(serialId));
     EXPECT_EQ(sound->GetSoundGroup("Music")->GetPlayingSoundCount(), 0);
-    EXPECT_EQ(s.resources.GetUnloadCount(), unloadsBefore + 1);
+    EXPECT_EQ(spy.UnloadCount(), unloadsBefore + 1);
     EXPECT_FALSE(sound->StopSound(serialId));
 }
 
@@ -193,25 +201,26 @@ TEST_F(SoundComponentTest, FadeInRisesFromSilenceToFullVolume)
     PlaySoundParams p = Params(0, 1, true);
     p.FadeInSeconds = 1;
     sound->PlaySound(kTheme, "Music", 0, p);
-    s.Tick(2);
-    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath("Sounds/theme");
+    Tick(2);
+    const NullAudioBackend::Voice* voice = audio->FindVoiceByPath(FilePath("Sounds/theme.ogg"));
     ASSERT_NE(voice, nullptr);
     EXPECT_LT(voice->volume, 0.1f);
-    s.TickSeconds(1.1);
-    EXPECT_FLOAT_EQ(audio->FindVoiceByPath("Sounds/theme")->volume, 0.5f);
+    TickSeconds(1.1);
+    EXPECT_FLOAT_EQ(audio->FindVoiceByPath(FilePath("Sounds/theme.ogg"))->volume, 0.5f);
 }
 
 TEST_F(SoundComponentTest, StoppingALoadingSoundMeansItNeverPlays)
 {
+    const ResourceSpy& spy = SpyOnResources();
     const int serialId = sound->PlaySound(kClick, "Sound");
     EXPECT_TRUE(sound->StopSound(serialId));
     EXPECT_FALSE(sound->IsLoadingSound(serialId));
 
-    s.Tick(5);
+    Tick(5);
     EXPECT_TRUE(audio->GetVoices().empty());
     EXPECT_TRUE(played->empty());
     EXPECT_TRUE(failed->empty());
-    EXPECT_EQ(s.resources.GetUnloadCount(), 1);  // the late asset goes straight back
+    EXPECT_EQ(spy.UnloadCount(), 1);  // the late asset goes straight back
     EXPECT_FALSE(sound->StopSound(serialId));
 }
 
@@ -219,7 +228,7 @@ TEST_F(SoundComponentTest, StopAllLoadingAndLoadedSoundsLeavesNothingToHear)
 {
     sound->PlaySound(kTheme, "Music", 0, Params(0, 1, true));
     sound->PlaySound(kClick, "Sound", 0, Params(0, 1, true));
-    s.Tick(2);
+    Tick(2);
     const int loading = sound->PlaySound(kClick, "Sound");
     ASSERT_EQ(audio->GetVoices().size(), 2u);
 
@@ -228,7 +237,7 @@ TEST_F(SoundComponentTest, StopAllLoadingAndLoadedSoundsLeavesNothingToHear)
     EXPECT_TRUE(audio->GetVoices().empty());
     EXPECT_TRUE(sound->GetAllLoadingSoundSerialIds().empty());
     EXPECT_FALSE(sound->IsLoadingSound(loading));
-    s.Tick(5);
+    Tick(5);
     EXPECT_TRUE(audio->GetVoices().empty());
     EXPECT_EQ(played->size(), 2u);
 }
@@ -254,10 +263,10 @@ TEST_F(SoundComponentTest, WhenEveryAgentIsBusyAHigherPriorityTakesOverTheLowest
         const std::string group = "G" + std::to_string(index++);
         sound->AddSoundGroup(group, c.avoidSamePriority, false, 1, 1);
         const int first = sound->PlaySound(kTheme, group, 0, Params(c.playing, 1, true));
-        s.Tick(2);
+        Tick(2);
         ASSERT_TRUE(sound->IsPlayingSound(first));
         const int second = sound->PlaySound(kClick, group, 0, Params(c.incoming, 1, true));
-        s.Tick(2);
+        Tick(2);
 
         EXPECT_EQ(sound->IsPlayingSound(first), !c.replaced);
         EXPECT_EQ(sound->IsPlayingSound(second), c.replaced);
@@ -276,9 +285,9 @@ TEST_F(SoundComponentTest, ReplacementPicksTheLowestPriorityAgentOfTheGroup)
 {
     const int high = sound->PlaySound(kTheme, "Sound", 0, Params(5, 1, true));
     const int low = sound->PlaySound(kTheme, "Sound", 0, Params(2, 1, true));
-    s.Tick(2);
+    Tick(2);
     const int incoming = sound->PlaySound(kClick, "Sound", 0, Params(3));
-    s.Tick(2);
+    Tick(2);
 
     EXPECT_TRUE(sound->IsPlayingSound(high));
     EXPECT_FALSE(sound->IsPlayingSound(low));
@@ -290,10 +299,10 @@ TEST_F(SoundComponentTest, ASoundFadingOutToAStopGivesWayToTheNextOne)
     // Music changes stop the old track with a fade and start the new one at the same priority
     // in a group that avoids same-priority replacement.
     const int oldTrack = sound->PlaySound(kTheme, "Music", 0, Params(64, 1, true));
-    s.Tick(2);
+    Tick(2);
     sound->StopSound(oldTrack, 1.0f);
     const int newTrack = sound->PlaySound(kClick, "Music", 0, Params(64, 1, true));
-    s.Tick(2);
+    Tick(2);
 
     EXPECT_FALSE(sound->IsPlayingSound(oldTrack));
     EXPECT_TRUE(sound->IsPlayingSound(newTrack));
@@ -302,59 +311,60 @@ TEST_F(SoundComponentTest, ASoundFadingOutToAStopGivesWayToTheNextOne)
 
 TEST_F(SoundComponentTest, AOneShotSoundEndsWithItsClipAndFreesItsAgent)
 {
-    audio->SetClipLength("Sounds/click", 0.5f);
+    audio->SetClipLength(FilePath("Sounds/click.wav"), 0.5f);
     const int oneShot = sound->PlaySound(kClick, "Sound");
     const int looping = sound->PlaySound(kTheme, "Sound", 0, Params(0, 1, true));
-    s.Tick(2);
+    Tick(2);
     ASSERT_TRUE(sound->IsPlayingSound(oneShot));
 
-    s.TickSeconds(0.6);
+    TickSeconds(0.6);
     EXPECT_FALSE(sound->IsPlayingSound(oneShot));
     EXPECT_EQ(sound->GetSoundGroup("Sound")->GetPlayingSoundCount(), 1);
-    s.TickSeconds(2);
+    TickSeconds(2);
     EXPECT_TRUE(sound->IsPlayingSound(looping));
 }
 
 TEST_F(SoundComponentTest, APausedSoundHoldsItsPlaceUntilResumed)
 {
-    audio->SetClipLength("Sounds/click", 0.5f);
+    audio->SetClipLength(FilePath("Sounds/click.wav"), 0.5f);
     const int serialId = sound->PlaySound(kClick, "Sound");
-    s.Tick(2);
+    Tick(2);
     ASSERT_TRUE(sound->PauseSound(serialId));
-    EXPECT_TRUE(audio->FindVoiceByPath("Sounds/click")->paused);
+    EXPECT_TRUE(audio->FindVoiceByPath(FilePath("Sounds/click.wav"))->paused);
 
-    s.TickSeconds(1);
+    TickSeconds(1);
     ASSERT_TRUE(sound->IsPlayingSound(serialId));
     EXPECT_TRUE(sound->ResumeSound(serialId));
-    EXPECT_FALSE(audio->FindVoiceByPath("Sounds/click")->paused);
-    s.TickSeconds(0.6);
+    EXPECT_FALSE(audio->FindVoiceByPath(FilePath("Sounds/click.wav"))->paused);
+    TickSeconds(0.6);
     EXPECT_FALSE(sound->IsPlayingSound(serialId));
 }
 
 TEST_F(SoundComponentTest, ASoundBoundToAnEntityStopsWhenTheEntityGoes)
 {
-    Engine::SceneObject* owner = s.world.CreateObject("Car");
+    Engine::SceneObject* owner = world.CreateObject("Car");
     EntityLogic* entity = owner->AddComponent<EntityLogic>();
     const int serialId = sound->PlaySound(kTheme, "Sound", 0, Params(0, 1, true), entity);
-    s.Tick(2);
+    Tick(2);
     ASSERT_TRUE(sound->IsPlayingSound(serialId));
 
-    s.world.Destroy(owner);
-    s.Tick(2);
+    world.Destroy(owner);
+    Tick(2);
     EXPECT_FALSE(sound->IsPlayingSound(serialId));
     EXPECT_TRUE(audio->GetVoices().empty());
 }
 
 TEST_F(SoundComponentTest, AClipTheBackendCannotDecodeFailsThePlay)
 {
+    const ResourceSpy& spy = SpyOnResources();
     Engine::LogCapture log;
-    audio->SetClipUnreadable("Sounds/click");
+    audio->SetClipUnreadable(FilePath("Sounds/click.wav"));
     const int serialId = sound->PlaySound(kClick, "Sound");
-    s.Tick(3);
+    Tick(3);
     ASSERT_EQ(failed->size(), 1u);
     EXPECT_EQ(failed->at(0).SerialId, serialId);
     EXPECT_EQ(failed->at(0).ErrorCode, PlaySoundErrorCode::SetSoundAssetFailure);
-    EXPECT_EQ(s.resources.GetUnloadCount(), 1);
+    EXPECT_EQ(spy.UnloadCount(), 1);
 }
 
 TEST_F(SoundComponentTest, GroupsComeFromTheTemplateAndBadEntriesAreSkipped)
@@ -368,7 +378,7 @@ TEST_F(SoundComponentTest, GroupsComeFromTheTemplateAndBadEntriesAreSkipped)
             {"name": "UISound"}
         ]}]})");
     // A second service stays out of the registry but keeps its own groups.
-    Engine::SceneObject* object = s.world.Instantiate(tree);
+    Engine::SceneObject* object = world.Instantiate(tree);
     ASSERT_NE(object, nullptr);
     auto* fromTemplate = object->GetComponent<SoundComponent>();
     ASSERT_NE(fromTemplate, nullptr);
