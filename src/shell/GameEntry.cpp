@@ -1,5 +1,6 @@
 #include "shell/GameEntry.h"
 
+#include "data/DataSetup.h"
 #include "platform/engine/Log.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ConfigComponent.h"
@@ -42,7 +43,17 @@ void GameEntry::InitBuiltinComponents()
     Sound = Lookup<Framework::SoundComponent>("Sound");
 }
 
-void GameEntry::Start() { InitBuiltinComponents(); }
+void GameEntry::Start()
+{
+    InitBuiltinComponents();
+    // The services read the game's own table, configuration and dictionary formats.
+    if (DataTable)
+        DataSetup::InstallTableFormats(*DataTable);
+    if (Config)
+        DataSetup::InstallConfigFormat(*Config);
+    if (Localization)
+        DataSetup::InstallDictionaryFormat(*Localization);
+}
 
 void GameEntry::OnDestroy()
 {

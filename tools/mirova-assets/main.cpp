@@ -48,7 +48,8 @@ using Provider = AssetTableXMLProvider;
 
 constexpr std::string_view kUsage =
     "usage: mirova-assets table CONTENT_DIR OUT_XML   write the asset table of the ids in file names\n"
-    "       mirova-assets check CONTENT_DIR XML       check that every row of a table names a file\n";
+    "       mirova-assets check CONTENT_DIR XML [--allow-missing]\n"
+    "                                                 check that every row of a table names a file\n";
 
 // The element that holds the rows; the game reads whichever element comes first.
 constexpr const char* kHolderTag = "AssetInfos";
@@ -205,8 +206,11 @@ int WriteTable(const fs::path& contentDir, const fs::path& outXml)
     return 0;
 }
 
-int CheckTable(const fs::path& contentDir, const fs::path& xmlPath)
+// With `allowMissing`, rows whose file is not authored yet are counted, not errors: the table
+// is the id plan and may run ahead of the art and templates.
+int CheckTable(const fs::path& contentDir, const fs::path& xmlPath, bool allowMissing)
 {
+    int missing = 0;
     Problems problems;
     const std::optional<std::string> text = Engine::FileSystem::ReadAllText(xmlPath);
     if (!text)
@@ -246,11 +250,21 @@ int CheckTable(const fs::path& contentDir, const fs::path& xmlPath)
                              Attr(node, Provider::TAG_BUNDLE_NAME), Attr(node, Provider::TAG_RESOURCE_PATH),
                              Attr(node, Provider::TAG_EXTENSION));
         if (!Engine::FileSystem::Exists(contentDir / InsideResources(info.ProjectPath())))
+        {
+            if (allowMissing)
+            {
+                ++missing;
+                continue;
+            }
             problems.Add(fmt::format("row {}: asset {} names '{}', which is not in '{}'", index, idText,
                                      info.ProjectPath(), contentDir.string()));
+        }
     }
-    if (problems.errors.empty())
+    if (problems.errors.empty() && missing == 0)
         std::printf("mirova-assets: %d assets in %s all name files\n", index, xmlPath.string().c_str());
+    else if (problems.errors.empty())
+        std::printf("mirova-assets: %d assets in %s; %d of them have no file yet\n", index, xmlPath.string().c_str(),
+                    missing);
     return problems.Report();
 }
 
@@ -270,7 +284,9 @@ int main(int argc, char** argv)
     if (args.size() == 3 && args[0] == "table")
         return WriteTable(fs::path(args[1]), fs::path(args[2]));
     if (args.size() == 3 && args[0] == "check")
-        return CheckTable(fs::path(args[1]), fs::path(args[2]));
+        return CheckTable(fs::path(args[1]), fs::path(args[2]), false);
+    if (args.size() == 4 && args[0] == "check" && args[3] == "--allow-missing")
+        return CheckTable(fs::path(args[1]), fs::path(args[2]), true);
     std::fputs(kUsage.data(), stderr);
     return 2;
 }

@@ -95,6 +95,14 @@ struct Vector3
     static Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 };
 
+struct Vector4
+{
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    friend constexpr bool operator==(Vector4 a, Vector4 b) = default;
+};
+
 struct Quaternion
 {
     float x = 0, y = 0, z = 0, w = 1;
@@ -139,6 +147,13 @@ struct Color
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     friend constexpr bool operator==(Color x, Color y) = default;
+};
+
+// A colour of four bytes.
+struct Color32
+{
+    unsigned char r = 0, g = 0, b = 0, a = 255;
+    friend constexpr bool operator==(Color32 x, Color32 y) = default;
 };
 
 struct Rect

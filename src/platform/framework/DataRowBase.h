@@ -24,6 +24,8 @@ public:
     // Fills the row from one binary record; string columns index into `stringPool`.
     virtual bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes,
                               std::span<const std::string> stringPool) = 0;
+    // Why the last ParseDataRow answered false (which column, what it held); may be empty.
+    virtual std::string GetParseError() const { return {}; }
 
 protected:
     DataRowBase() = default;

@@ -130,7 +130,7 @@ public:
         T row;
         if (!row.ParseDataRow(dataRowText))
         {
-            error = ParseFailure();
+            error = ParseFailure(row);
             return false;
         }
         return AddDataRow(std::move(row), &error);
@@ -142,17 +142,18 @@ public:
         T row;
         if (!row.ParseDataRow(dataRowBytes, stringPool))
         {
-            error = ParseFailure();
+            error = ParseFailure(row);
             return false;
         }
         return AddDataRow(std::move(row), &error);
     }
 
 private:
-    std::string ParseFailure() const
+    std::string ParseFailure(const T& row) const
     {
-        return "Row " + std::to_string(m_Rows.size() + 1) + " of data table '" + FullName() +
-               "' does not parse.";
+        std::string why = row.GetParseError();
+        return "Row " + std::to_string(m_Rows.size() + 1) + " of data table '" + FullName() + "' does not parse" +
+               (why.empty() ? std::string(".") : ": " + why);
     }
 
     // A deque keeps every row where it was put, so the id index and callers' pointers hold.

@@ -1,0 +1,113 @@
+#include "data/DataTableFormat.h"
+
+#include <algorithm>
+
+namespace Mirova::DataTableFormat
+{
+
+bool SplitText(std::string_view text, const TextRowSink& addRow, std::string& error)
+{
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        std::size_t end = text.find_first_of("\r\n", start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (end == std::string_view::npos)
+            start = text.size();
+        else
+            start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (!addRow(line, error))
+            return false;
+    }
+    return true;
+}
+
+bool SplitBinary(std::span<const std::uint8_t> bytes, const BinaryRowSink& addRow, std::string& error)
+{
+    DataCodec::ByteReader reader(bytes);
+    std::int32_t poolOffset;
+    if (!reader.ReadInt32(poolOffset) || poolOffset < 4 || static_cast<std::size_t>(poolOffset) > bytes.size())
+    {
+        error = "the string pool offset is missing or outside the file";
+        return false;
+    }
+    // The pool first: rows point into it.
+    DataCodec::ByteReader poolReader(bytes);
+    poolReader.Seek(static_cast<std::size_t>(poolOffset));
+    std::int32_t stringCount;
+    if (!poolReader.Read7BitInt(stringCount) || stringCount < 0)
+    {
+        error = "the string pool count is truncated or malformed";
+        return false;
+    }
+    std::vector<std::string> pool;
+    pool.reserve(std::min<std::size_t>(static_cast<std::size_t>(stringCount), poolReader.Remaining()));
+    for (std::int32_t i = 0; i < stringCount; ++i)
+    {
+        std::string s;
+        if (!poolReader.ReadString(s))
+        {
+            error = "pool string " + std::to_string(i) + " is truncated or malformed";
+            return false;
+        }
+        pool.push_back(std::move(s));
+    }
+
+    std::int32_t rowCount;
+    if (!reader.Read7BitInt(rowCount) || rowCount < 0)
+    {
+        error = "the row count is truncated or malformed";
+        return false;
+    }
+    for (std::int32_t i = 0; i < rowCount; ++i)
+    {
+        std::int32_t length;
+        if (!reader.Read7BitInt(length) || length < 0 ||
+            reader.Position() + static_cast<std::size_t>(length) > static_cast<std::size_t>(poolOffset))
+        {
+            error = "row " + std::to_string(i + 1) + " is truncated";
+            return false;
+        }
+        auto row = bytes.subspan(reader.Position(), static_cast<std::size_t>(length));
+        reader.Seek(reader.Position() + static_cast<std::size_t>(length));
+        if (!addRow(row, pool, error))
+            return false;
+    }
+    return true;
+}
+
+namespace detail
+{
+bool CheckUniqueIds(const std::vector<int>& ids, const char* tableName, std::string& error)
+{
+    std::vector<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    auto dup = std::adjacent_find(sorted.begin(), sorted.end());
+    if (dup == sorted.end())
+        return true;
+    error = "Already exist '" + std::to_string(*dup) + "' in data table '" + tableName + "'.";
+    return false;
+}
+
+std::string AssembleBinary(const std::vector<std::string>& rowBytes, const std::vector<std::string>& pool)
+{
+    std::string body;
+    DataCodec::Write7BitInt(body, static_cast<std::int32_t>(rowBytes.size()));
+    for (const std::string& row : rowBytes)
+    {
+        DataCodec::Write7BitInt(body, static_cast<std::int32_t>(row.size()));
+        body += row;
+    }
+    std::string out;
+    DataCodec::WriteInt32(out, static_cast<std::int32_t>(4 + body.size()));
+    out += body;
+    DataCodec::Write7BitInt(out, static_cast<std::int32_t>(pool.size()));
+    for (const std::string& s : pool)
+        DataCodec::WriteString(out, s);
+    return out;
+}
+}  // namespace detail
+
+}  // namespace Mirova::DataTableFormat

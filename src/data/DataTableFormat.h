@@ -1,0 +1,116 @@
+// Whole table files. Text (.txt): one row a line (CR, LF or CR LF), empty lines and lines
+// starting with "#" skipped. Binary (.bytes), little-endian:
+//   int32 P (offset of the string pool) | 7-bit N | N x (7-bit length L, L bytes of row)
+//   | at P: 7-bit S, S pool strings
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/DataCodec.h"
+
+namespace Mirova::DataTableFormat
+{
+
+using TextRowSink = std::function<bool(std::string_view dataRowText, std::string& error)>;
+using BinaryRowSink =
+    std::function<bool(std::span<const std::uint8_t> dataRowBytes, std::span<const std::string> pool, std::string& error)>;
+
+// Hands each row to `addRow` in file order; false (with `error`) on a format fault or as soon
+// as `addRow` answers false.
+bool SplitText(std::string_view text, const TextRowSink& addRow, std::string& error);
+bool SplitBinary(std::span<const std::uint8_t> bytes, const BinaryRowSink& addRow, std::string& error);
+
+inline std::span<const std::uint8_t> AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Rows of one type from a whole file; false with the reason (row and column) on any fault,
+// a repeated id included. Nothing is kept on failure.
+template <class Row>
+bool ParseText(std::string_view text, std::vector<Row>& rows, std::string& error);
+template <class Row>
+bool ParseBinary(std::span<const std::uint8_t> bytes, std::vector<Row>& rows, std::string& error);
+// The binary form of `rows`, string pool de-duplicated.
+template <class Row>
+std::string WriteBinary(const std::vector<Row>& rows);
+
+namespace detail
+{
+bool CheckUniqueIds(const std::vector<int>& ids, const char* tableName, std::string& error);
+std::string AssembleBinary(const std::vector<std::string>& rowBytes, const std::vector<std::string>& pool);
+}  // namespace detail
+
+template <class Row>
+bool ParseText(std::string_view text, std::vector<Row>& rows, std::string& error)
+{
+    std::vector<Row> parsed;
+    bool ok = SplitText(
+        text,
+        [&](std::string_view rowText, std::string& why) {
+            Row row;
+            if (!row.ParseDataRow(rowText))
+            {
+                why = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
+                return false;
+            }
+            parsed.push_back(std::move(row));
+            return true;
+        },
+        error);
+    std::vector<int> ids;
+    for (const Row& r : parsed)
+        ids.push_back(r.Id());
+    if (!ok || !detail::CheckUniqueIds(ids, Row::kTableName, error))
+        return false;
+    rows = std::move(parsed);
+    return true;
+}
+
+template <class Row>
+bool ParseBinary(std::span<const std::uint8_t> bytes, std::vector<Row>& rows, std::string& error)
+{
+    std::vector<Row> parsed;
+    bool ok = SplitBinary(
+        bytes,
+        [&](std::span<const std::uint8_t> rowBytes, std::span<const std::string> pool, std::string& why) {
+            Row row;
+            if (!row.ParseDataRow(rowBytes, pool))
+            {
+                why = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
+                return false;
+            }
+            parsed.push_back(std::move(row));
+            return true;
+        },
+        error);
+    std::vector<int> ids;
+    for (const Row& r : parsed)
+        ids.push_back(r.Id());
+    if (!ok || !detail::CheckUniqueIds(ids, Row::kTableName, error))
+        return false;
+    rows = std::move(parsed);
+    return true;
+}
+
+template <class Row>
+std::string WriteBinary(const std::vector<Row>& rows)
+{
+    DataCodec::StringPoolBuilder pool;
+    std::vector<std::string> rowBytes;
+    rowBytes.reserve(rows.size());
+    for (const Row& row : rows)
+    {
+        std::string bytes;
+        row.WriteBinary(bytes, pool);
+        rowBytes.push_back(std::move(bytes));
+    }
+    return detail::AssembleBinary(rowBytes, pool.Strings());
+}
+
+}  // namespace Mirova::DataTableFormat
