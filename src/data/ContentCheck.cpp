@@ -119,9 +119,13 @@ void Checker::Invariants()
                    Constant::ConstValue::defaultPant1, Constant::ConstValue::defaultPant2})
         if (!parts.count(id))
             Problem("BodyParts: the default piece {} is missing", id);
+    // Eyebrow stations offer every eyebrow row, so they need no piece of the theme.
+    constexpr int kEyebrowSlot = 1;
     for (const auto& theme : s.Theme)
         for (int slot : theme.PartSeqs)
         {
+            if (slot == kEyebrowSlot)
+                continue;
             bool found = std::any_of(s.BodyParts.begin(), s.BodyParts.end(), [&](const auto& p) {
                 return p.Theme == theme.Id() && p.BodyPartType == slot;
             });
@@ -141,7 +145,8 @@ void Checker::References()
     };
     for (const auto& p : s.BodyParts)
     {
-        if (!items.count(p.BelongItem))
+        // The base pieces belong to no item: BelongItem 0.
+        if (p.BelongItem != 0 && !items.count(p.BelongItem))
             Problem("BodyParts {}: BelongItem {} is not in table Item", p.Id(), p.BelongItem);
         if (p.Theme != -1 && !themes.count(p.Theme))
             Problem("BodyParts {}: Theme {} is not in table Theme", p.Id(), p.Theme);
@@ -166,8 +171,11 @@ void Checker::References()
             Problem("ThemeNames {}: theme {} does not exist", r.Id(), r.ThemeId);
     for (const auto& r : s.Sound)
         asset(r.AssetId, fmt::format("Sound {}", r.Id()));
+    // The group leaderboard has a form id but no form of its own.
+    constexpr int kFormWithoutTemplate = 10016;
     for (const auto& r : s.UIForm)
-        asset(r.Id(), fmt::format("UIForm {}", r.Id()));
+        if (r.Id() != kFormWithoutTemplate)
+            asset(r.Id(), fmt::format("UIForm {}", r.Id()));
     for (const auto& r : s.UnlockSilently)
         if (!items.count(r.Item))
             Problem("UnlockSilently {}: item {} is not in table Item", r.Id(), r.Item);
