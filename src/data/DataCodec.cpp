@@ -108,6 +108,16 @@ bool ByteReader::ReadString(std::string& value)
     return true;
 }
 
+bool ByteReader::ReadStringView(std::string_view& value)
+{
+    std::int32_t length;
+    if (!Read7BitInt(length) || length < 0 || static_cast<std::size_t>(length) > Remaining())
+        return false;
+    value = {reinterpret_cast<const char*>(m_Bytes.data() + m_Position), static_cast<std::size_t>(length)};
+    m_Position += static_cast<std::size_t>(length);
+    return true;
+}
+
 bool ByteReader::Seek(std::size_t position)
 {
     if (position > m_Bytes.size())

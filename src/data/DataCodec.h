@@ -29,6 +29,8 @@ public:
     bool ReadByte(std::uint8_t& value);
     // A pool string: 7-bit byte length, then the UTF-8 bytes.
     bool ReadString(std::string& value);
+    // The same, as a view into the bytes being read.
+    bool ReadStringView(std::string_view& value);
 
     std::size_t Position() const { return m_Position; }
     std::size_t Remaining() const { return m_Bytes.size() - m_Position; }

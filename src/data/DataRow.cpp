@@ -16,7 +16,7 @@ bool BinaryRowReader::Decode(std::string& v)
     std::int32_t index;
     if (!m_Reader.Read7BitInt(index) || index < 0 || static_cast<std::size_t>(index) >= m_Pool.size())
         return false;
-    v = m_Pool[static_cast<std::size_t>(index)];
+    v.assign(m_Pool[static_cast<std::size_t>(index)]);
     return true;
 }
 

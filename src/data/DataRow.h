@@ -91,7 +91,7 @@ private:
 class BinaryRowReader
 {
 public:
-    BinaryRowReader(std::span<const std::uint8_t> row, std::span<const std::string> pool) : m_Reader(row), m_Pool(pool)
+    BinaryRowReader(std::span<const std::uint8_t> row, std::span<const std::string_view> pool) : m_Reader(row), m_Pool(pool)
     {
     }
     bool Begin(int& id);
@@ -120,7 +120,7 @@ private:
     bool Decode(std::vector<int>& v);
 
     ByteReader m_Reader;
-    std::span<const std::string> m_Pool;
+    std::span<const std::string_view> m_Pool;
     std::string m_Error;
 };
 
@@ -160,7 +160,7 @@ public:
         static_cast<Derived*>(this)->VisitColumns(reader);
         return Finish(reader.Error());
     }
-    bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, std::span<const std::string> stringPool) override
+    bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, std::span<const std::string_view> stringPool) override
     {
         DataCodec::BinaryRowReader reader(dataRowBytes, stringPool);
         if (!reader.Begin(m_Id))

@@ -26,46 +26,17 @@ bool SplitText(std::string_view text, const TextRowSink& addRow, std::string& er
 
 bool SplitBinary(std::span<const std::uint8_t> bytes, const BinaryRowSink& addRow, std::string& error)
 {
-    DataCodec::ByteReader reader(bytes);
-    std::int32_t poolOffset;
-    if (!reader.ReadInt32(poolOffset) || poolOffset < 4 || static_cast<std::size_t>(poolOffset) > bytes.size())
-    {
-        error = "the string pool offset is missing or outside the file";
+    std::vector<std::string_view> pool;
+    std::size_t position = 0, poolOffset = 0;
+    std::int32_t rowCount = 0;
+    if (!detail::ReadBinaryHeader(bytes, pool, position, rowCount, poolOffset, error))
         return false;
-    }
-    // The pool first: rows point into it.
-    DataCodec::ByteReader poolReader(bytes);
-    poolReader.Seek(static_cast<std::size_t>(poolOffset));
-    std::int32_t stringCount;
-    if (!poolReader.Read7BitInt(stringCount) || stringCount < 0)
-    {
-        error = "the string pool count is truncated or malformed";
-        return false;
-    }
-    std::vector<std::string> pool;
-    pool.reserve(std::min<std::size_t>(static_cast<std::size_t>(stringCount), poolReader.Remaining()));
-    for (std::int32_t i = 0; i < stringCount; ++i)
-    {
-        std::string s;
-        if (!poolReader.ReadString(s))
-        {
-            error = "pool string " + std::to_string(i) + " is truncated or malformed";
-            return false;
-        }
-        pool.push_back(std::move(s));
-    }
-
-    std::int32_t rowCount;
-    if (!reader.Read7BitInt(rowCount) || rowCount < 0)
-    {
-        error = "the row count is truncated or malformed";
-        return false;
-    }
+    DataCodec::ByteReader reader(bytes.first(poolOffset));
+    reader.Seek(position);
     for (std::int32_t i = 0; i < rowCount; ++i)
     {
         std::int32_t length;
-        if (!reader.Read7BitInt(length) || length < 0 ||
-            reader.Position() + static_cast<std::size_t>(length) > static_cast<std::size_t>(poolOffset))
+        if (!reader.Read7BitInt(length) || length < 0 || static_cast<std::size_t>(length) > reader.Remaining())
         {
             error = "row " + std::to_string(i + 1) + " is truncated";
             return false;
@@ -80,6 +51,46 @@ bool SplitBinary(std::span<const std::uint8_t> bytes, const BinaryRowSink& addRo
 
 namespace detail
 {
+bool ReadBinaryHeader(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& pool, std::size_t& firstRow,
+                      std::int32_t& rowCount, std::size_t& poolOffset, std::string& error)
+{
+    DataCodec::ByteReader reader(bytes);
+    std::int32_t offset;
+    if (!reader.ReadInt32(offset) || offset < 4 || static_cast<std::size_t>(offset) > bytes.size())
+    {
+        error = "the string pool offset is missing or outside the file";
+        return false;
+    }
+    poolOffset = static_cast<std::size_t>(offset);
+    // The pool first: rows point into it.
+    DataCodec::ByteReader poolReader(bytes);
+    poolReader.Seek(poolOffset);
+    std::int32_t stringCount;
+    if (!poolReader.Read7BitInt(stringCount) || stringCount < 0)
+    {
+        error = "the string pool count is truncated or malformed";
+        return false;
+    }
+    pool.clear();
+    pool.reserve(std::min<std::size_t>(static_cast<std::size_t>(stringCount), poolReader.Remaining()));
+    for (std::int32_t i = 0; i < stringCount; ++i)
+    {
+        std::string_view& s = pool.emplace_back();
+        if (!poolReader.ReadStringView(s))
+        {
+            error = "pool string " + std::to_string(i) + " is truncated or malformed";
+            return false;
+        }
+    }
+    if (!reader.Read7BitInt(rowCount) || rowCount < 0)
+    {
+        error = "the row count is truncated or malformed";
+        return false;
+    }
+    firstRow = reader.Position();
+    return true;
+}
+
 bool CheckUniqueIds(const std::vector<int>& ids, const char* tableName, std::string& error)
 {
     std::vector<int> sorted = ids;

@@ -18,7 +18,7 @@ namespace Mirova::DataTableFormat
 
 using TextRowSink = std::function<bool(std::string_view dataRowText, std::string& error)>;
 using BinaryRowSink =
-    std::function<bool(std::span<const std::uint8_t> dataRowBytes, std::span<const std::string> pool, std::string& error)>;
+    std::function<bool(std::span<const std::uint8_t> dataRowBytes, std::span<const std::string_view> pool, std::string& error)>;
 
 // Hands each row to `addRow` in file order; false (with `error`) on a format fault or as soon
 // as `addRow` answers false.
@@ -42,6 +42,9 @@ std::string WriteBinary(const std::vector<Row>& rows);
 
 namespace detail
 {
+// The string pool (views into `bytes`) and where the rows start; false (with `error`) when malformed.
+bool ReadBinaryHeader(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& pool, std::size_t& firstRow,
+                      std::int32_t& rowCount, std::size_t& poolOffset, std::string& error);
 bool CheckUniqueIds(const std::vector<int>& ids, const char* tableName, std::string& error);
 std::string AssembleBinary(const std::vector<std::string>& rowBytes, const std::vector<std::string>& pool);
 }  // namespace detail
@@ -75,24 +78,36 @@ bool ParseText(std::string_view text, std::vector<Row>& rows, std::string& error
 template <class Row>
 bool ParseBinary(std::span<const std::uint8_t> bytes, std::vector<Row>& rows, std::string& error)
 {
+    // The hot load path: no callback per row, the rows sized once, pool strings read in place.
+    std::vector<std::string_view> pool;
+    std::size_t position = 0, poolOffset = 0;
+    std::int32_t rowCount = 0;
+    if (!detail::ReadBinaryHeader(bytes, pool, position, rowCount, poolOffset, error))
+        return false;
     std::vector<Row> parsed;
-    bool ok = SplitBinary(
-        bytes,
-        [&](std::span<const std::uint8_t> rowBytes, std::span<const std::string> pool, std::string& why) {
-            Row row;
-            if (!row.ParseDataRow(rowBytes, pool))
-            {
-                why = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
-                return false;
-            }
-            parsed.push_back(std::move(row));
-            return true;
-        },
-        error);
+    parsed.reserve(static_cast<std::size_t>(rowCount));
     std::vector<int> ids;
-    for (const Row& r : parsed)
-        ids.push_back(r.Id());
-    if (!ok || !detail::CheckUniqueIds(ids, Row::kTableName, error))
+    ids.reserve(static_cast<std::size_t>(rowCount));
+    DataCodec::ByteReader reader(bytes.first(poolOffset));
+    reader.Seek(position);
+    for (std::int32_t i = 0; i < rowCount; ++i)
+    {
+        std::int32_t length;
+        if (!reader.Read7BitInt(length) || length < 0 || static_cast<std::size_t>(length) > reader.Remaining())
+        {
+            error = "row " + std::to_string(i + 1) + " is truncated";
+            return false;
+        }
+        Row& row = parsed.emplace_back();
+        if (!row.ParseDataRow(bytes.subspan(reader.Position(), static_cast<std::size_t>(length)), pool))
+        {
+            error = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
+            return false;
+        }
+        ids.push_back(row.Id());
+        reader.Seek(reader.Position() + static_cast<std::size_t>(length));
+    }
+    if (!detail::CheckUniqueIds(ids, Row::kTableName, error))
         return false;
     rows = std::move(parsed);
     return true;

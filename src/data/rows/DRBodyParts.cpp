@@ -3,7 +3,7 @@
 namespace Mirova
 {
 
-void DRBodyParts::GeneratePropertyArray() { m_SelectBody = {{2, SelectBody2}}; }
+void DRBodyParts::GeneratePropertyArray() { m_SelectBody = {{{2, SelectBody2}}}; }
 
 bool DRBodyParts::GetSelectBody(int id) const
 {

@@ -2,6 +2,7 @@
 // (2, SelectBody2), read through GetSelectBody / GetSelectBodyAt.
 #pragma once
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -40,7 +41,8 @@ public:
     void GeneratePropertyArray();
 
 private:
-    std::vector<std::pair<int, bool>> m_SelectBody;
+    // One pair today; a fixed array keeps table loads free of a heap block per row.
+    std::array<std::pair<int, bool>, 1> m_SelectBody{{{2, false}}};
 };
 
 }  // namespace Mirova

@@ -23,7 +23,7 @@ public:
     virtual bool ParseDataRow(std::string_view dataRowText) = 0;
     // Fills the row from one binary record; string columns index into `stringPool`.
     virtual bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes,
-                              std::span<const std::string> stringPool) = 0;
+                              std::span<const std::string_view> stringPool) = 0;
     // Why the last ParseDataRow answered false (which column, what it held); may be empty.
     virtual std::string GetParseError() const { return {}; }
 

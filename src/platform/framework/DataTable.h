@@ -137,7 +137,7 @@ public:
     }
 
     bool AddDataRowFromBytes(std::span<const std::uint8_t> dataRowBytes,
-                             std::span<const std::string> stringPool, std::string& error) override
+                             std::span<const std::string_view> stringPool, std::string& error) override
     {
         T row;
         if (!row.ParseDataRow(dataRowBytes, stringPool))

@@ -40,7 +40,7 @@ public:
     // row does not parse or its id is already in the table; the table is then unchanged.
     virtual bool AddDataRowFromText(std::string_view dataRowText, std::string& error) = 0;
     virtual bool AddDataRowFromBytes(std::span<const std::uint8_t> dataRowBytes,
-                                     std::span<const std::string> stringPool, std::string& error) = 0;
+                                     std::span<const std::string_view> stringPool, std::string& error) = 0;
 
 protected:
     DataTableBase(std::string name, std::string rowTypeName)

@@ -162,7 +162,7 @@ std::unique_ptr<DataTableBase> DataTableComponent::ParseTable(const RowTypeEntry
                                                      bytes.size());
             return m_Parser.parseBytes(
                 data,
-                [&target](std::span<const std::uint8_t> rowBytes, std::span<const std::string> pool,
+                [&target](std::span<const std::uint8_t> rowBytes, std::span<const std::string_view> pool,
                           std::string& rowError)
                 { return target.AddDataRowFromBytes(rowBytes, pool, rowError); },
                 parseError);

@@ -31,7 +31,7 @@ struct DataTableParser
 {
     using TextRowSink = std::function<bool(std::string_view dataRowText, std::string& error)>;
     using BinaryRowSink = std::function<bool(std::span<const std::uint8_t> dataRowBytes,
-                                             std::span<const std::string> stringPool, std::string& error)>;
+                                             std::span<const std::string_view> stringPool, std::string& error)>;
 
     std::function<bool(std::string_view text, const TextRowSink& addRow, std::string& error)> parseText;
     std::function<bool(std::span<const std::uint8_t> bytes, const BinaryRowSink& addRow, std::string& error)>

@@ -40,7 +40,7 @@ public:
         return ToInt(text.substr(0, first), m_Id) &&
                ToInt(text.substr(first + 1, second - first - 1), m_Score);
     }
-    bool ParseDataRow(std::span<const std::uint8_t> bytes, std::span<const std::string> pool) override
+    bool ParseDataRow(std::span<const std::uint8_t> bytes, std::span<const std::string_view> pool) override
     {
         if (bytes.size() != 3 || bytes[2] >= pool.size())
             return false;
@@ -60,7 +60,7 @@ class DROther final : public DataRowBase
 {
 public:
     bool ParseDataRow(std::string_view text) override { return ToInt(text, m_Id); }
-    bool ParseDataRow(std::span<const std::uint8_t>, std::span<const std::string>) override { return false; }
+    bool ParseDataRow(std::span<const std::uint8_t>, std::span<const std::string_view>) override { return false; }
 };
 
 // Text files: one row per line. Binary files: a first line of comma-separated pool strings,
@@ -86,8 +86,9 @@ DataTableParser LineParser()
                 pool.emplace_back();
             else
                 pool.back().push_back(static_cast<char>(bytes[i]));
+        std::vector<std::string_view> views(pool.begin(), pool.end());
         for (++i; i + 3 <= bytes.size(); i += 3)
-            if (!addRow(bytes.subspan(i, 3), pool, error))
+            if (!addRow(bytes.subspan(i, 3), views, error))
                 return false;
         if (i < bytes.size())
         {
