@@ -13,6 +13,7 @@
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
+#include "platform/framework/UIComponent.h"
 
 namespace Mirova
 {
@@ -41,6 +42,7 @@ void GameEntry::InitBuiltinComponents()
     Scene = Lookup<Framework::SceneComponent>("Scene");
     Setting = Lookup<Framework::SettingComponent>("Setting");
     Sound = Lookup<Framework::SoundComponent>("Sound");
+    UI = Lookup<Framework::UIComponent>("UI");
 }
 
 void GameEntry::Start()
@@ -68,6 +70,7 @@ void GameEntry::OnDestroy()
     Scene = nullptr;
     Setting = nullptr;
     Sound = nullptr;
+    UI = nullptr;
 }
 
 }  // namespace Mirova

@@ -17,6 +17,7 @@ class ResourceComponent;
 class SceneComponent;
 class SettingComponent;
 class SoundComponent;
+class UIComponent;
 }  // namespace Framework
 
 namespace Mirova
@@ -38,6 +39,7 @@ public:
     inline static Framework::SceneComponent* Scene = nullptr;
     inline static Framework::SettingComponent* Setting = nullptr;
     inline static Framework::SoundComponent* Sound = nullptr;
+    inline static Framework::UIComponent* UI = nullptr;
 
     // Looks up every framework service; a missing one is logged and stays null.
     static void InitBuiltinComponents();

@@ -8,6 +8,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
+#include "platform/framework/UIComponent.h"
 #include "resources/AssetResourceComponent.h"
 #include "shell/GameComponents.h"
 #include "shell/GameEntry.h"
@@ -45,9 +46,13 @@ TEST(ShellGameEntry, TheStartSceneProvidesEveryService)
         EXPECT_NE(GameEntry::Scene, nullptr);
         EXPECT_NE(GameEntry::Setting, nullptr);
         ASSERT_NE(GameEntry::Sound, nullptr);
+        ASSERT_NE(GameEntry::UI, nullptr);
         EXPECT_NE(dynamic_cast<AssetResourceComponent*>(GameEntry::Resource->GetResourceManager()), nullptr);
         for (const char* group : {"Music", "Sound", "UISound"})
             EXPECT_TRUE(GameEntry::Sound->HasSoundGroup(group)) << group;
+        // Every group the form table names exists.
+        for (const char* group : {"Default-0", "Float-0", "Dialog-0", "Tips-0", "Loading-0"})
+            EXPECT_TRUE(GameEntry::UI->HasUIGroup(group)) << group;
     }
     EXPECT_EQ(GameEntry::Resource, nullptr);  // cleared with the start scene
     Engine::DataPaths::SetResourceRoot({});

@@ -12,6 +12,7 @@
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
+#include "platform/framework/UIComponent.h"
 
 namespace Framework
 {
@@ -31,6 +32,7 @@ void RegisterFrameworkComponents()
     registry.Register<SoundComponent>();
     registry.Register<EntityComponent>();
     registry.Register<ProcedureComponent>();
+    registry.Register<UIComponent>();
 }
 
 }  // namespace Framework

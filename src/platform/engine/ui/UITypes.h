@@ -1,0 +1,75 @@
+// Small value types shared by the UI widgets: alignment anchors, padding, axes, and the helper
+// that reads an enum field from a template and refuses values out of its range.
+// Depends on FieldVisitor and Log only.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/FieldVisitor.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
+
+namespace Engine
+{
+
+enum class Axis
+{
+    Horizontal,
+    Vertical,
+};
+
+// Where content sits inside a rectangle (texts, layout children). Template value = the number.
+enum class TextAnchor
+{
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// 0 left, 0.5 centre, 1 right.
+inline float AnchorFractionX(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
+// 0 top, 0.5 middle, 1 bottom: measured downwards, as layout groups place rows.
+inline float AnchorFractionFromTop(TextAnchor anchor)
+{
+    return static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+}
+
+// Inner margins of a layout group, in canvas units.
+struct RectOffset
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int Horizontal() const { return left + right; }
+    int Vertical() const { return top + bottom; }
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
+};
+
+inline float GetAxis(Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
+inline void SetAxis(Vector2& v, Axis axis, float value) { (axis == Axis::Horizontal ? v.x : v.y) = value; }
+
+namespace detail
+{
+// Visits an enum stored as its number; a value outside [0, last] is logged and the previous
+// value kept, so a typo in a template cannot index past a table.
+template <class E>
+void VisitEnumField(FieldVisitor& v, const char* component, const char* name, E& value, E last)
+{
+    const E before = value;
+    v.Field(name, value);
+    const int raw = static_cast<int>(value);
+    if (raw < 0 || raw > static_cast<int>(last))
+    {
+        Log::Warning(std::string(component) + ": field '" + name + "' has no value " + std::to_string(raw) +
+                     " (0.." + std::to_string(static_cast<int>(last)) + "); kept " +
+                     std::to_string(static_cast<int>(before)));
+        value = before;
+    }
+}
+}  // namespace detail
+
+}  // namespace Engine
