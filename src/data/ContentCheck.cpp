@@ -4,10 +4,14 @@
 // ContentCheckCrossRefs.cpp.
 #include "data/ContentCheck.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <set>
 
 #include "data/AssetUtility.h"
 #include "data/ContentCheckInternal.h"
+#include "platform/engine/FileSystem.h"
 #include "shell/Constant.h"
 #include "shell/GameConstants.h"
 
@@ -360,11 +364,43 @@ void Checker::CheckVideoConfig()
 }
 }  // namespace detail
 
+namespace
+{
+// The start scene's form service must have a group for every "<UIGroupName>-<UIResolution>"
+// the form table opens forms in; a missing group makes those forms fail to open.
+void CheckUIGroups(const std::filesystem::path& root, const ContentSet& set, std::vector<std::string>& problems)
+{
+    auto text = Engine::FileSystem::ReadAllText(root / "Scenes/Launcher.scene");
+    if (!text)
+    {
+        problems.push_back("Scenes/Launcher.scene: the start scene is missing");
+        return;
+    }
+    nlohmann::json scene = nlohmann::json::parse(*text, nullptr, false);
+    std::set<std::string> groups;
+    if (scene.is_object() && scene.contains("roots") && scene["roots"].is_array())
+        for (const auto& object : scene["roots"])
+            for (const auto& component : object.value("components", nlohmann::json::array()))
+                if (component.value("type", std::string()) == "UIComponent")
+                    for (const auto& group : component.value("uiGroups", nlohmann::json::array()))
+                        if (group.is_object() && group.contains("name") && group["name"].is_string())
+                            groups.insert(group["name"].get<std::string>());
+    for (const auto& form : set.UIForm)
+    {
+        std::string name = form.UIGroupName + "-" + std::to_string(form.UIResolution);
+        if (!groups.count(name))
+            problems.push_back("UIForm " + std::to_string(form.Id()) + ": the start scene has no UI group '" + name +
+                               "' to open it in");
+    }
+}
+}  // namespace
+
 std::vector<std::string> Run(const std::filesystem::path& resourceRoot)
 {
     std::vector<std::string> problems;
     ContentSet set = ContentSet::Read(resourceRoot, problems);
     detail::Checker(set, problems).RunAll();
+    CheckUIGroups(resourceRoot, set, problems);
     return problems;
 }
 
