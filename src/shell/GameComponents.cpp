@@ -4,6 +4,7 @@
 #include "platform/framework/FrameworkRegistration.h"
 #include "resources/AssetResourceComponent.h"
 #include "shell/GameEntry.h"
+#include "ui/UIFormComponents.h"
 
 namespace Mirova
 {
@@ -14,6 +15,7 @@ void RegisterGameComponents()
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Instance();
     registry.Register<GameEntry>();
     registry.Register<AssetResourceComponent>();
+    RegisterUIFormComponents();
 }
 
 }  // namespace Mirova

@@ -1,6 +1,7 @@
 #include "shell/GameEntry.h"
 
 #include "data/DataSetup.h"
+#include "ui/UIExtension.h"
 #include "platform/engine/Log.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ConfigComponent.h"
@@ -55,6 +56,9 @@ void GameEntry::Start()
         DataSetup::InstallConfigFormat(*Config);
     if (Localization)
         DataSetup::InstallDictionaryFormat(*Localization);
+    // Template buttons, group depths and the reward dialog's opener.
+    if (UI)
+        UIExtension::Install(*UI);
 }
 
 void GameEntry::OnDestroy()

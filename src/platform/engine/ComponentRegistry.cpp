@@ -2,6 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/ui/UIComponents.h"
 
 namespace Engine
 {
@@ -46,6 +47,7 @@ void RegisterEngineComponents()
     registry.Register<Camera>();
     registry.Register<BoxCollider>();
     registry.Register<KinematicBody>();
+    RegisterUIComponents();
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/framework/UIGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/framework/UIFormLogic.h"
@@ -15,6 +16,7 @@ void UIGroup::SetDepth(int depth)
     if (m_Depth == depth)
         return;
     m_Depth = depth;
+    m_DepthChanged = true;
     if (m_Helper)
         m_Helper->SetDepth(depth);
     Refresh();
@@ -86,12 +88,13 @@ void UIGroup::Refresh()
     std::vector<UIFormLogic*> forms = m_Forms;
     bool pause = m_Pause;
     bool cover = false;
+    bool groupMoved = std::exchange(m_DepthChanged, false);
     int depth = static_cast<int>(forms.size());
     for (UIFormLogic* form : forms)
     {
         if (std::find(m_Forms.begin(), m_Forms.end(), form) == m_Forms.end())
             continue;
-        if (form->m_DepthInUIGroup != depth)
+        if (groupMoved || form->m_DepthInUIGroup != depth)
         {
             form->m_DepthInUIGroup = depth;
             form->OnDepthChanged(m_Depth, depth);

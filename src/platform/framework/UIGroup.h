@@ -59,6 +59,7 @@ private:
     std::string m_Name;
     int m_Depth;
     bool m_Pause = false;
+    bool m_DepthChanged = false;  // every form hears of the next Refresh
     Engine::Ref<Engine::SceneObject> m_Root;
     IUIGroupHelper* m_Helper = nullptr;
     std::vector<UIFormLogic*> m_Forms;

@@ -128,3 +128,14 @@ TEST_F(UIComponentTest, FailuresAreReportedAndAClosedLoadNeverOpens)
     EXPECT_FALSE(ui->HasUIForm(kB));
     EXPECT_TRUE(journal.empty());
 }
+
+TEST_F(UIComponentTest, MovingAGroupTellsEveryFormItsNewDepth)
+{
+    ui->OpenUIForm(kA, "Default-0");
+    ui->OpenUIForm(kB, "Default-0");
+    Tick(4);
+    journal.clear();
+    ui->GetUIGroup("Default-0")->SetDepth(3);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "A.Depth:3/1"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "B.Depth:3/2"), journal.end());
+}

@@ -50,6 +50,8 @@ public:
 
     // Size in canvas units (a root canvas: the canvas size).
     Vector2 GetSize() const;
+    // The size this rectangle takes in a parent of `parentSize`.
+    Vector2 ComputeSize(Vector2 parentSize) const;
     // The rectangle in the element's own space: origin at the pivot, unscaled.
     Rect GetRect() const;
     // Corners in order bottom-left, top-left, top-right, bottom-right: in the element's own
@@ -86,7 +88,6 @@ private:
     friend class LayoutGroup;
     friend class UILayout;
 
-    Vector2 ComputeSize(Vector2 parentSize) const;
     // Folds Transform moves into the anchored position, then writes the placement.
     void Place(Vector2 parentSize, Vector2 parentPivot);
     void PlaceNow();

@@ -1,16 +1,17 @@
 // Small value types shared by the UI widgets: alignment anchors, padding, axes, and the helper
 // that reads an enum field from a template and refuses values out of its range.
-// Depends on FieldVisitor and Log only.
+// Depends on FieldVisitor (and, in the .cpp, Log and SceneObject).
 #pragma once
 
 #include <string>
 
 #include "platform/engine/FieldVisitor.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 
 namespace Engine
 {
+
+class Component;
 
 enum class Axis
 {
@@ -33,7 +34,10 @@ enum class TextAnchor
 };
 
 // 0 left, 0.5 centre, 1 right.
-inline float AnchorFractionX(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
+inline float AnchorFractionX(TextAnchor anchor)
+{
+    return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+}
 // 0 top, 0.5 middle, 1 bottom: measured downwards, as layout groups place rows.
 inline float AnchorFractionFromTop(TextAnchor anchor)
 {
@@ -49,24 +53,32 @@ struct RectOffset
     friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
-inline float GetAxis(Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
-inline void SetAxis(Vector2& v, Axis axis, float value) { (axis == Axis::Horizontal ? v.x : v.y) = value; }
+inline float GetAxis(Vector2 v, Axis axis)
+{
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
+inline void SetAxis(Vector2& v, Axis axis, float value)
+{
+    (axis == Axis::Horizontal ? v.x : v.y) = value;
+}
 
 namespace detail
 {
+// "'UIRoot/Form/Buy' Image": names a component in log lines.
+std::string DescribeComponent(const Component& component);
+void ReportBadEnum(const Component& component, const char* name, int raw, int last, int kept);
+
 // Visits an enum stored as its number; a value outside [0, last] is logged and the previous
 // value kept, so a typo in a template cannot index past a table.
 template <class E>
-void VisitEnumField(FieldVisitor& v, const char* component, const char* name, E& value, E last)
+void VisitEnumField(FieldVisitor& v, const Component& component, const char* name, E& value, E last)
 {
     const E before = value;
     v.Field(name, value);
     const int raw = static_cast<int>(value);
     if (raw < 0 || raw > static_cast<int>(last))
     {
-        Log::Warning(std::string(component) + ": field '" + name + "' has no value " + std::to_string(raw) +
-                     " (0.." + std::to_string(static_cast<int>(last)) + "); kept " +
-                     std::to_string(static_cast<int>(before)));
+        ReportBadEnum(component, name, raw, static_cast<int>(last), static_cast<int>(before));
         value = before;
     }
 }
