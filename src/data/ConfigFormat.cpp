@@ -1,6 +1,7 @@
 #include "data/ConfigFormat.h"
 
 #include <set>
+#include <utility>
 
 #include "data/DataCodec.h"
 
@@ -8,15 +9,6 @@ namespace Mirova::ConfigFormat
 {
 namespace
 {
-std::string_view Trim(std::string_view text)
-{
-    const char* blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 bool AddUnique(std::vector<Framework::ConfigEntry>& entries, std::set<std::string, std::less<>>& names,
                std::string name, std::string value, std::string& error)
 {
@@ -48,18 +40,11 @@ bool ParseText(std::string_view text, std::vector<Framework::ConfigEntry>& entri
 {
     std::vector<Framework::ConfigEntry> parsed;
     std::set<std::string, std::less<>> names;
-    std::size_t start = 0;
     int lineNumber = 0;
-    while (start < text.size())
-    {
-        std::size_t end = text.find_first_of("\r\n", start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        start = end == std::string_view::npos
-                    ? text.size()
-                    : end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    bool ok = DataCodec::ForEachLine(text, [&](std::string_view line) {
         ++lineNumber;
         if (line.empty() || line.front() == '#')
-            continue;
+            return true;
         std::vector<std::string_view> columns;
         std::size_t from = 0;
         while (true)
@@ -76,9 +61,10 @@ bool ParseText(std::string_view text, std::vector<Framework::ConfigEntry>& entri
                     " columns, not 4";
             return false;
         }
-        if (!AddUnique(parsed, names, std::string(columns[2]), std::string(columns[3]), error))
-            return false;
-    }
+        return AddUnique(parsed, names, std::string(columns[2]), std::string(columns[3]), error);
+    });
+    if (!ok)
+        return false;
     entries = std::move(parsed);
     return true;
 }
@@ -108,34 +94,22 @@ bool ParseDictionary(std::string_view text, std::vector<std::pair<std::string, s
 {
     std::vector<std::pair<std::string, std::string>> parsed;
     std::set<std::string, std::less<>> keys;
-    std::size_t start = 0;
     bool header = true;
-    while (start < text.size())
-    {
-        std::size_t end = text.find_first_of("\r\n", start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        start = end == std::string_view::npos
-                    ? text.size()
-                    : end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-        if (header)
-        {
-            header = false;
-            continue;
-        }
-        line = Trim(line);
+    bool ok = DataCodec::ForEachLine(text, [&](std::string_view line) {
+        if (std::exchange(header, false))
+            return true;
+        line = DataCodec::Trim(line);
         std::size_t bar = line.find('|');
         if (bar == std::string_view::npos)
-            continue;
+            return true;
         std::size_t secondBar = line.find('|', bar + 1);
         std::string_view keyText = line.substr(0, bar);
         std::string_view valueText =
             line.substr(bar + 1, secondBar == std::string_view::npos ? std::string_view::npos : secondBar - bar - 1);
         int key = 0;
-        if (!DataCodec::ParseInt(keyText, key))
-            key = 0;
-        if (key <= 0)
-            continue;
-        std::string value(Trim(valueText));
+        if (!DataCodec::ParseInt(keyText, key) || key <= 0)
+            return true;
+        std::string value(DataCodec::Trim(valueText));
         for (std::size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1))
             value.replace(at, 2, "\n");
         std::string keyString = std::to_string(key);
@@ -145,7 +119,10 @@ bool ParseDictionary(std::string_view text, std::vector<std::pair<std::string, s
             return false;
         }
         parsed.emplace_back(std::move(keyString), std::move(value));
-    }
+        return true;
+    });
+    if (!ok)
+        return false;
     entries = std::move(parsed);
     return true;
 }

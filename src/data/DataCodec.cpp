@@ -8,9 +8,7 @@
 
 namespace Mirova::DataCodec
 {
-namespace
-{
-std::string_view TrimBlanks(std::string_view text)
+std::string_view Trim(std::string_view text)
 {
     const char* blanks = " \t\r\n";
     std::size_t first = text.find_first_not_of(blanks);
@@ -19,6 +17,9 @@ std::string_view TrimBlanks(std::string_view text)
     std::size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
+
+namespace
+{
 
 std::string_view WithoutPlus(std::string_view text)
 {
@@ -143,7 +144,7 @@ void WriteString(std::string& out, std::string_view value)
 
 bool ParseInt(std::string_view text, int& value)
 {
-    text = WithoutPlus(TrimBlanks(text));
+    text = WithoutPlus(Trim(text));
     if (text.empty())
         return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -152,7 +153,7 @@ bool ParseInt(std::string_view text, int& value)
 
 bool ParseFloat(std::string_view text, float& value)
 {
-    text = WithoutPlus(TrimBlanks(text));
+    text = WithoutPlus(Trim(text));
     if (text.empty())
         return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
@@ -161,7 +162,7 @@ bool ParseFloat(std::string_view text, float& value)
 
 bool ParseBool(std::string_view text, bool& value)
 {
-    text = TrimBlanks(text);
+    text = Trim(text);
     auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -179,7 +180,7 @@ bool ParseBool(std::string_view text, bool& value)
 bool ParseIntArray(std::string_view text, std::vector<int>& values)
 {
     values.clear();
-    if (TrimBlanks(text).empty())
+    if (Trim(text).empty())
         return true;
     while (true)
     {

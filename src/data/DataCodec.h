@@ -53,6 +53,27 @@ bool ParseBool(std::string_view text, bool& value);
 // Integers separated by ","; an empty text is an empty array.
 bool ParseIntArray(std::string_view text, std::vector<int>& values);
 std::string FormatFloat(float value);
+// Without leading and trailing blanks (space, tab, CR, LF).
+std::string_view Trim(std::string_view text);
+
+// Calls line(text) for every line, split at CR, LF or CR LF; stops early when it answers false.
+template <class F>
+bool ForEachLine(std::string_view text, F&& line)
+{
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        std::size_t end = text.find_first_of("\r\n", start);
+        std::string_view current =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos
+                    ? text.size()
+                    : end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        if (!line(current))
+            return false;
+    }
+    return true;
+}
 
 // Walks the columns of one text row: split at "|", each column without its leading and
 // trailing double quotes.

@@ -7,21 +7,9 @@ namespace Mirova::DataTableFormat
 
 bool SplitText(std::string_view text, const TextRowSink& addRow, std::string& error)
 {
-    std::size_t start = 0;
-    while (start < text.size())
-    {
-        std::size_t end = text.find_first_of("\r\n", start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (end == std::string_view::npos)
-            start = text.size();
-        else
-            start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        if (!addRow(line, error))
-            return false;
-    }
-    return true;
+    return DataCodec::ForEachLine(text, [&](std::string_view line) {
+        return line.empty() || line.front() == '#' || addRow(line, error);
+    });
 }
 
 bool SplitBinary(std::span<const std::uint8_t> bytes, const BinaryRowSink& addRow, std::string& error)

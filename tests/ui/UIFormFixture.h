@@ -181,21 +181,21 @@ protected:
         tables = services->AddComponent<Framework::DataTableComponent>();
         auto* rows = tables->CreateDataTable<Mirova::DRUIForm>();
         std::string xml = "<AssetTable><AssetInfos>";
-        for (const FormSpec& spec : kForms)
+        for (const FormSpec& form : kForms)
         {
             Mirova::DRUIForm row;
-            row.SetId(spec.id);
-            row.AssetName = spec.name;
-            row.UIGroupName = spec.group;
+            row.SetId(form.id);
+            row.AssetName = form.name;
+            row.UIGroupName = form.group;
             row.UIResolution = 0;
-            row.AllowMultiInstance = spec.allowMultiInstance;
-            row.PauseCoveredUIForm = spec.pauseCoveredUIForm;
-            row.Mutex = spec.mutex;
+            row.AllowMultiInstance = form.allowMultiInstance;
+            row.PauseCoveredUIForm = form.pauseCoveredUIForm;
+            row.Mutex = form.mutex;
             rows->AddDataRow(row);
             xml += fmt::format(
                 R"(<AssetInfo AID="{0}" NWE="{1}#{0}" RPA="Assets/GameMain/Resources/UI/UIForms" EXT="prefab"/>)",
-                spec.id, spec.name);
-            WriteForm(spec.id, ProbeTemplate(spec.name));
+                form.id, form.name);
+            WriteForm(form.id, ProbeTemplate(form.name));
         }
         Mirova::DRUIForm orphan;
         orphan.SetId(kFormWithoutAsset);
@@ -263,9 +263,9 @@ protected:
 
     void WriteForm(int id, const std::string& json)
     {
-        for (const FormSpec& spec : kForms)
-            if (spec.id == id)
-                WriteFile(fmt::format("UI/UIForms/{0}#{1}.prefab", spec.name, id), json);
+        for (const FormSpec& form : kForms)
+            if (form.id == id)
+                WriteFile(fmt::format("UI/UIForms/{0}#{1}.prefab", form.name, id), json);
     }
 
     // Taps a screen point (pixels, bottom-left origin) through the event system.

@@ -34,7 +34,7 @@ using DictionaryParser =
     std::function<bool(const Engine::TextAsset& asset,
                        std::vector<std::pair<std::string, std::string>>& entries, std::string& error)>;
 
-// One argument of a formatted dictionary string: a number keeps its type so format specs such
+// One argument of a formatted dictionary string: a number keeps its type so format options such
 // as "{0:.1f}" apply; a flag reads "True" / "False".
 class LocalizationArg
 {
@@ -85,7 +85,7 @@ public:
 
     // The text for the key; "<NoKey>" followed by the key when absent (warned once per key).
     std::string GetString(std::string_view key) const;
-    // The text with "{0}", "{1}", ... replaced by the arguments (format specs as in fmt). A text
+    // The text with "{0}", "{1}", ... replaced by the arguments (format options as in fmt). A text
     // that does not format with these arguments is answered unformatted, with a warning.
     std::string GetString(std::string_view key, std::span<const LocalizationArg> args) const;
     template <class... Args>

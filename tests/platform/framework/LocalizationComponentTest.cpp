@@ -176,7 +176,7 @@ TEST_F(LocalizationService, AnUnformattableTextIsAnsweredRawWithAWarning)
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"unclosed", "Lv. {0"},
         {"too few arguments", "{0} and {1}"},
-        {"spec for the wrong type", "{0:d}"},
+        {"format option for the wrong type", "{0:d}"},
         {"mixed automatic and manual", "{} {0}"},
     };
     for (const auto& [what, text] : texts)
