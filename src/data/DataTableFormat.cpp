@@ -76,6 +76,13 @@ bool ReadBinaryHeader(std::span<const std::uint8_t> bytes, std::vector<std::stri
         return false;
     }
     firstRow = reader.Position();
+    // Every row takes at least its length byte: a larger count is a damaged file, and must
+    // not size any buffer.
+    if (static_cast<std::size_t>(rowCount) > poolOffset - std::min(firstRow, poolOffset))
+    {
+        error = "the row count " + std::to_string(rowCount) + " exceeds the file";
+        return false;
+    }
     return true;
 }
 

@@ -167,6 +167,8 @@ TEST(DataBinaryTable, TruncationsAndBadPoolIndexesFailTheTable)
         {good.substr(0, 6), "pool"},
         {Bytes({0x02, 0x00}), "pool"},
         {BinaryTable({Bytes({0x05, 0x01, 0x00, 0x00}), Bytes({0x05, 0x02, 0x00, 0x00})}, {"A"}), "Already exist '5'"},
+        // A row count far beyond the file's size (found by fuzzing: it used to size a huge buffer).
+        {Bytes({0x09, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0x00}), "exceeds the file"},
     };
     for (const Case& c : cases)
     {

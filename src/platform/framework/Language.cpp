@@ -16,7 +16,7 @@ struct LanguageEntry
     std::string_view name;
 };
 
-#define MIROVA_LANGUAGE(Name) LanguageEntry(Language::Name, #Name)
+#define MIROVA_LANGUAGE(Name) LanguageEntry{Language::Name, #Name}
 constexpr std::array kLanguages = {
     MIROVA_LANGUAGE(Unspecified),
     MIROVA_LANGUAGE(Afrikaans),
