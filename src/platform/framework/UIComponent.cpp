@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/Asset.h"
 #include "platform/engine/FieldVisitor.h"
@@ -137,17 +138,26 @@ int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::strin
     return serialId;
 }
 
-void UIComponent::OnTemplateLoaded(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset,
-                                   const UserData& token)
+std::optional<UIComponent::Loading> UIComponent::TakeLoading(const UserData& token)
 {
     const int* serialId = std::any_cast<int>(&token);
     auto it = serialId ? std::find_if(m_Loading.begin(), m_Loading.end(),
                                       [&](const Loading& l) { return l.serialId == *serialId; })
                        : m_Loading.end();
     if (it == m_Loading.end())
-        return;  // closed while it was loading
+        return std::nullopt;
     Loading request = std::move(*it);
     m_Loading.erase(it);
+    return request;
+}
+
+void UIComponent::OnTemplateLoaded(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset,
+                                   const UserData& token)
+{
+    std::optional<Loading> taken = TakeLoading(token);
+    if (!taken)
+        return;  // closed while it was loading
+    Loading& request = *taken;
     UIGroup* group = GetUIGroup(request.groupName);
     auto templateAsset = std::dynamic_pointer_cast<Engine::ObjectTemplateAsset>(asset);
     if (!group || !templateAsset)
@@ -171,14 +181,10 @@ void UIComponent::OnTemplateLoaded(const std::string& assetName, const std::shar
 
 void UIComponent::OnTemplateFailed(const std::string& assetName, const std::string& message, const UserData& token)
 {
-    const int* serialId = std::any_cast<int>(&token);
-    auto it = serialId ? std::find_if(m_Loading.begin(), m_Loading.end(),
-                                      [&](const Loading& l) { return l.serialId == *serialId; })
-                       : m_Loading.end();
-    if (it == m_Loading.end())
+    std::optional<Loading> taken = TakeLoading(token);
+    if (!taken)
         return;
-    Loading request = std::move(*it);
-    m_Loading.erase(it);
+    Loading& request = *taken;
     FireFailure(request.serialId, assetName, request.groupName, request.pauseCoveredUIForm,
                 "Load UI form failure, asset name '" + assetName + "', error message '" + message + "'.",
                 request.userData);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ private:
         Engine::Ref<UIFormLogic> form;
     };
 
+    // The request a load answers for, taken off the loading list; none when it was closed.
+    std::optional<Loading> TakeLoading(const UserData& token);
     void OnTemplateLoaded(const std::string& assetName, const std::shared_ptr<class Engine::Asset>& asset,
                           const UserData& loadToken);
     void OnTemplateFailed(const std::string& assetName, const std::string& message, const UserData& loadToken);
