@@ -16,10 +16,12 @@ bool ParseNumber(const std::string& text, T& out)
 
 const char* UsageText()
 {
-    return "usage: mirova [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--seed N]\n"
+    return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
+           "[--seed N]\n"
            "              [--verbose] [--version] [--help]\n"
            "  --headless       run without a window, on a fake clock of 45 frames per second\n"
            "  --frames N       stop after N frames\n"
+           "  --script FILE    headless: run console commands from FILE ('-': stdin), one answer each\n"
            "  --data-dir DIR   saves, caches and logs (default: $XDG_DATA_HOME/mirova)\n"
            "  --resources DIR  the runtime resource tree (default: ../Resources beside the program)\n"
            "  --seed N         seed of the game's random source\n"
@@ -32,7 +34,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](const char* name) -> const std::string* {
+        auto value = [&](const char* name) -> const std::string*
+        {
             if (i + 1 >= args.size())
             {
                 error = std::string(name) + " needs a value";
@@ -61,12 +64,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             options.frames = frames;
         }
-        else if (arg == "--data-dir" || arg == "--resources")
+        else if (arg == "--data-dir" || arg == "--resources" || arg == "--script")
         {
             const std::string* v = value(arg.c_str());
             if (!v)
                 return std::nullopt;
-            (arg == "--data-dir" ? options.dataDir : options.resourcesDir) = *v;
+            if (arg == "--script" && v->empty())
+            {
+                error = arg + " needs a non-empty value";
+                return std::nullopt;
+            }
+            (arg == "--data-dir" ? options.dataDir
+             : arg == "--script" ? options.script
+                                 : options.resourcesDir) = *v;
         }
         else if (arg == "--seed")
         {

@@ -16,6 +16,7 @@ struct Options
     bool headless = false;
     bool verbose = false;
     std::optional<long> frames;  // headless: stop after this many frames
+    std::string script;          // headless: console commands from this file ("-": stdin)
     std::string dataDir;
     std::string resourcesDir;
     std::uint64_t seed = 0;

@@ -2,11 +2,14 @@
 // headless (the window front end arrives later).
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "Options.h"
 #include "StartScene.h"
+#include "console/GameConsole.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
@@ -27,6 +30,38 @@ std::filesystem::path DefaultResourceRoot(const char* argv0)
     return exe.parent_path().parent_path() / "Resources";
 }
 
+// One answer line per command on stdout; 1 when an expect failed or the script cannot be read.
+int RunScript(Engine::World& world, Engine::FakeClock& clock, const std::string& script)
+{
+    std::ifstream file;
+    if (script != "-")
+    {
+        file.open(script);
+        if (!file)
+        {
+            std::fprintf(stderr, "mirova: cannot read the script '%s'\n", script.c_str());
+            return 1;
+        }
+    }
+    std::istream& in = script == "-" ? std::cin : file;
+    Mirova::GameConsole console(world,
+                                [&]
+                                {
+                                    clock.Advance(kHeadlessFrameSeconds);
+                                    world.Tick(kHeadlessFrameSeconds);
+                                });
+    for (std::string line; !console.QuitRequested() && std::getline(in, line);)
+    {
+        const std::string answer = console.Execute(line);
+        if (!answer.empty())
+        {
+            std::printf("%s\n", answer.c_str());
+            std::fflush(stdout);
+        }
+    }
+    return console.Failed() ? 1 : 0;
+}
+
 int RunHeadless(const MirovaApp::Options& options)
 {
     Engine::World world;
@@ -35,6 +70,8 @@ int RunHeadless(const MirovaApp::Options& options)
     if (MirovaApp::LoadStartScene(world))
         MirovaApp::RequestAssetTable();
     Engine::FakeClock clock;
+    if (!options.script.empty())
+        return RunScript(world, clock, options.script);
     const long frames = options.frames.value_or(kDefaultHeadlessFrames);
     for (long i = 0; i < frames; ++i)
     {
@@ -70,16 +107,19 @@ int main(int argc, char** argv)
     Engine::Log::SetEchoToStderr(options->verbose);
     int echoWarnings = -1;
     if (!options->verbose)
-        echoWarnings = Engine::Log::Subscribe([](const Engine::LogLine& line) {
-            if (line.level != Engine::LogLevel::Info)
-                std::fprintf(stderr, "[%s] %.*s\n", Engine::LogLevelName(line.level),
-                             static_cast<int>(line.text.size()), line.text.data());
-        });
+        echoWarnings = Engine::Log::Subscribe(
+            [](const Engine::LogLine& line)
+            {
+                if (line.level != Engine::LogLevel::Info)
+                    std::fprintf(stderr, "[%s] %.*s\n", Engine::LogLevelName(line.level),
+                                 static_cast<int>(line.text.size()), line.text.data());
+            });
 
     if (!options->dataDir.empty())
         Engine::DataPaths::SetPersistentDataPath(options->dataDir);
-    Engine::DataPaths::SetResourceRoot(options->resourcesDir.empty() ? DefaultResourceRoot(argv[0])
-                                                                     : std::filesystem::path(options->resourcesDir));
+    Engine::DataPaths::SetResourceRoot(options->resourcesDir.empty()
+                                           ? DefaultResourceRoot(argv[0])
+                                           : std::filesystem::path(options->resourcesDir));
 
     Mirova::RegisterGameComponents();
     if (!options->headless)

@@ -1,0 +1,561 @@
+// Commands of the headless game console. Forms are found by serial id, form type id, form type
+// name or asset name; widgets by path below the form's root or by a name unique in the form.
+#include "console/GameConsole.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <typeinfo>
+#include <utility>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/World.h"
+#include "platform/engine/ui/UI.h"
+#include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/SettingComponent.h"
+#include "platform/framework/UIComponent.h"
+#include "platform/framework/UIFormLogic.h"
+#include "shell/Enums.h"
+#include "shell/GameEntry.h"
+
+namespace Mirova
+{
+namespace
+{
+using nlohmann::json;
+
+constexpr double kDefaultUntilTimeout = 30.0;
+constexpr double kMaxRunSeconds = 24.0 * 3600.0;  // one command never runs more game time than this
+constexpr long kMaxRunFrames = static_cast<long>(kMaxRunSeconds * 45.0);
+constexpr long kDefaultLogLines = 10;
+
+struct FormTypeName
+{
+    UIFormType type;
+    const char* name;
+};
+
+constexpr FormTypeName kFormTypeNames[] = {
+    {UIFormType::UIMainForm, "UIMainForm"},
+    {UIFormType::SettingUI, "SettingUI"},
+    {UIFormType::ScoreGuideUI, "ScoreGuideUI"},
+    {UIFormType::LaunchUI, "LaunchUI"},
+    {UIFormType::GlobalToast, "GlobalToast"},
+    {UIFormType::RandomShoesUI, "RandomShoesUI"},
+    {UIFormType::SuccessDialog, "SuccessDialog"},
+    {UIFormType::FailDialog, "FailDialog"},
+    {UIFormType::ShopUI, "ShopUI"},
+    {UIFormType::UnlockClothes, "UnlockClothes"},
+    {UIFormType::LoadingUI, "LoadingUI"},
+    {UIFormType::TreasureUI, "TreasureUI"},
+    {UIFormType::GroupLeaderBoardUI, "GroupLeaderBoardUI"},
+    {UIFormType::GlobalLeaderBoardUI, "GlobalLeaderBoardUI"},
+    {UIFormType::LuckySpinUI, "LuckySpinUI"},
+    {UIFormType::OlympicUI, "OlympicUI"},
+    {UIFormType::BounceLevelUI, "BounceLevelUI"},
+    {UIFormType::DressingRoomUI, "DressingRoomUI"},
+    {UIFormType::PrepareFightUI, "PrepareFightUI"},
+    {UIFormType::TreasureChestUITest, "TreasureChestUITest"},
+    {UIFormType::LuckSpinUITest, "LuckSpinUITest"},
+    {UIFormType::GeneralReward, "GeneralReward"},
+    {UIFormType::ScratchCardUI, "ScratchCardUI"},
+    {UIFormType::BigTreasureUI, "BigTreasureUI"},
+    {UIFormType::OpenChestUI, "OpenChestUI"},
+    {UIFormType::VideoPlayerUI, "VideoPlayerUI"},
+    {UIFormType::CheckNetwork, "CheckNetwork"},
+    {UIFormType::DebugUI, "DebugUI"},
+    {UIFormType::KelmoBackDoor, "KelmoBackDoor"},
+    {UIFormType::FloatRoot, "FloatRoot"},
+    {UIFormType::ClothesDebugUI, "ClothesDebugUI"},
+};
+
+const char* FormTypeNameOf(int type)
+{
+    for (const auto& entry : kFormTypeNames)
+        if (static_cast<int>(entry.type) == type)
+            return entry.name;
+    return nullptr;
+}
+
+std::optional<int> FormTypeByName(const std::string& name)
+{
+    for (const auto& entry : kFormTypeNames)
+        if (name == entry.name)
+            return static_cast<int>(entry.type);
+    return std::nullopt;
+}
+
+std::vector<std::string> SplitWords(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::string Trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<long> ParseWhole(const std::string& text)
+{
+    long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseSeconds(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 ||
+        value > kMaxRunSeconds)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<json> ParseJson(const std::string& text)
+{
+    json value = json::parse(text, nullptr, false);
+    if (value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+std::string Ok()
+{
+    return "ok";
+}
+std::string Ok(const json& value)
+{
+    return "ok " + value.dump();
+}
+std::string Error(const std::string& message)
+{
+    return "error " + message;
+}
+
+// The class name of the current procedure without its namespaces; empty when there is none.
+std::string CurrentProcedureName()
+{
+    if (!GameEntry::Procedure)
+        return {};
+    const Framework::ProcedureBase* procedure = GameEntry::Procedure->GetCurrentProcedure();
+    if (!procedure)
+        return {};
+    const char* mangled = typeid(*procedure).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (const auto colon = name.rfind("::"); colon != std::string::npos)
+        name = name.substr(colon + 2);
+    return name;
+}
+
+json FormJson(const Framework::UIFormLogic& form)
+{
+    const char* typeName = FormTypeNameOf(form.GetFormType());
+    return {{"id", form.GetSerialId()},
+            {"type", form.GetFormType()},
+            {"name", typeName ? json(typeName) : json(form.GetUIFormAssetName())},
+            {"asset", form.GetUIFormAssetName()}};
+}
+
+// Serial id, then form type id; form type name, then asset name.
+Framework::UIFormLogic* FindForm(const std::string& key)
+{
+    if (!GameEntry::UI)
+        return nullptr;
+    const auto forms = GameEntry::UI->GetAllLoadedUIForms();
+    const std::optional<long> number = ParseWhole(key);
+    const std::optional<int> type = number ? std::optional<int>() : FormTypeByName(key);
+    if (number)
+        for (auto* form : forms)
+            if (form->GetSerialId() == *number)
+                return form;
+    for (auto* form : forms)
+        if ((number && form->GetFormType() == *number) || (type && form->GetFormType() == *type))
+            return form;
+    for (auto* form : forms)
+        if (form->GetUIFormAssetName() == key)
+            return form;
+    return nullptr;
+}
+
+// A path below `root`, else the one object of that name in the subtree. Sets `error` when neither.
+Engine::SceneObject* FindWidget(Engine::SceneObject& root, const std::string& path, std::string& error)
+{
+    if (Engine::SceneObject* found = root.Find(path))
+        return found;
+    std::vector<Engine::SceneObject*> subtree;
+    root.CollectSubtree(subtree);
+    Engine::SceneObject* match = nullptr;
+    int count = 0;
+    for (auto* object : subtree)
+        if (object != &root && object->GetName() == path)
+        {
+            match = object;
+            ++count;
+        }
+    if (count == 1)
+        return match;
+    error = count == 0 ? "path not found: '" + path + "'"
+                       : "'" + path + "' names " + std::to_string(count) + " objects; give its path";
+    return nullptr;
+}
+
+json WidgetJson(const Engine::SceneObject& object)
+{
+    json node = {{"name", object.GetName()}, {"active", object.IsActiveSelf()}};
+    if (const auto* text = object.GetComponent<Engine::Text>())
+        node["text"] = text->GetText();
+    if (const auto* image = object.GetComponent<Engine::Image>())
+        node["sprite"] = image->GetSprite();
+    if (const auto* selectable = object.GetComponent<Engine::Selectable>())
+        node["interactable"] = selectable->IsInteractable();
+    json children = json::array();
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i)
+        children.push_back(WidgetJson(*object.GetChild(i)));
+    node["children"] = std::move(children);
+    return node;
+}
+
+json SettingJson(const Engine::SettingsStore& store, const std::string& key)
+{
+    switch (store.GetKind(key))
+    {
+        case Engine::SettingKind::Bool:
+            return store.GetBool(key);
+        case Engine::SettingKind::Int:
+            return store.GetInt(key);
+        case Engine::SettingKind::Float:
+            return store.GetFloat(key);
+        case Engine::SettingKind::String:
+            return store.GetString(key);
+        case Engine::SettingKind::Object:
+            return store.GetObject(key).value_or(json());
+        case Engine::SettingKind::None:
+            break;
+    }
+    return nullptr;
+}
+
+bool SetSetting(Engine::SettingsStore& store, const std::string& key, const json& value)
+{
+    if (value.is_null())
+    {
+        store.RemoveSetting(key);
+        return true;
+    }
+    if (value.is_boolean())
+        return store.SetBool(key, value.get<bool>());
+    if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+        value <= std::numeric_limits<int>::max())
+        return store.SetInt(key, value.get<int>());
+    if (value.is_number())
+        return store.SetFloat(key, value.get<float>());
+    if (value.is_string())
+        return store.SetString(key, value.get<std::string>());
+    return store.SetObject(key, value);
+}
+
+// The store keeps one type per key and answers the default for any other, so a type is told
+// by reading with two different defaults: only the stored type answers the same both times.
+json PrefJson(const Engine::PreferenceStore& prefs, const std::string& key)
+{
+    if (!prefs.HasKey(key))
+        return nullptr;
+    if (prefs.GetInt(key, 0) == prefs.GetInt(key, 1))
+        return prefs.GetInt(key);
+    if (prefs.GetFloat(key, 0.0f) == prefs.GetFloat(key, 1.0f))
+        return prefs.GetFloat(key);
+    return prefs.GetString(key);
+}
+}  // namespace
+
+GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
+    : m_World(world), m_StepFrame(std::move(stepFrame))
+{
+    if (!m_StepFrame)
+        m_StepFrame = [this] { m_World.Tick(kFrameSeconds); };
+    m_LogSubscription = Engine::Log::Subscribe(
+        [this](const Engine::LogLine& line)
+        {
+            m_Log.push_back(std::string("[") + Engine::LogLevelName(line.level) + "] " +
+                            std::string(line.text));
+            if (m_Log.size() > kKeptLogLines)
+                m_Log.pop_front();
+        });
+    auto bind = [this](std::string (GameConsole::*handler)(const Args&))
+    { return [this, handler](const Args& args) { return (this->*handler)(args); }; };
+    m_Commands = {
+        {"frames", bind(&GameConsole::Frames)}, {"seconds", bind(&GameConsole::Seconds)},
+        {"until", bind(&GameConsole::Until)},   {"procedure", bind(&GameConsole::Procedure)},
+        {"forms", bind(&GameConsole::Forms)},   {"ui", bind(&GameConsole::Ui)},
+        {"click", bind(&GameConsole::Click)},   {"setting", bind(&GameConsole::Setting)},
+        {"pref", bind(&GameConsole::Pref)},     {"log", bind(&GameConsole::LogLines)},
+        {"quit", bind(&GameConsole::Quit)},
+    };
+}
+
+GameConsole::~GameConsole()
+{
+    Engine::Log::Unsubscribe(m_LogSubscription);
+}
+
+std::string GameConsole::Execute(const std::string& line)
+{
+    const std::string text = Trim(line);
+    if (text.empty() || text.front() == '#')
+        return {};
+    const Args words = SplitWords(text);
+    if (words.front() == "expect")
+    {
+        const auto separator = text.rfind(" == ");
+        if (separator == std::string::npos || separator < 6)
+            return Error("expect takes: expect COMMAND == JSON");
+        const auto expected = ParseJson(Trim(text.substr(separator + 4)));
+        if (!expected)
+            return Error("bad JSON after '==': " + Trim(text.substr(separator + 4)));
+        const std::string command = Trim(text.substr(6, separator - 6));
+        if (command.empty() || SplitWords(command).front() == "expect")
+            return Error("expect needs a command other than expect");
+        const std::string answer = Execute(command);
+        std::optional<json> actual;
+        if (answer == "ok")
+            actual = json(nullptr);
+        else if (answer.rfind("ok ", 0) == 0)
+            actual = ParseJson(answer.substr(3));
+        if (actual && *actual == *expected)
+            return Ok();
+        m_Failed = true;
+        return "fail " + expected->dump() + " " + (actual ? actual->dump() : answer);
+    }
+    const auto command = m_Commands.find(words.front());
+    if (command == m_Commands.end())
+        return Error("unknown command '" + words.front() + "'");
+    m_Line = text;
+    return command->second(Args(words.begin() + 1, words.end()));
+}
+
+std::string GameConsole::Tail(std::size_t words) const
+{
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < words; ++i)
+    {
+        pos = m_Line.find_first_not_of(" \t", pos);
+        pos = pos == std::string::npos ? pos : m_Line.find_first_of(" \t", pos);
+        if (pos == std::string::npos)
+            return {};
+    }
+    return Trim(m_Line.substr(pos));
+}
+
+void GameConsole::RunFrames(long frames)
+{
+    for (long i = 0; i < frames && !m_Quit; ++i)
+        m_StepFrame();
+}
+
+std::string GameConsole::Frames(const Args& args)
+{
+    const auto frames = args.size() == 1 ? ParseWhole(args[0]) : std::nullopt;
+    if (!frames || *frames < 0 || *frames > kMaxRunFrames)
+        return Error("frames takes a whole number from 0 to " + std::to_string(kMaxRunFrames));
+    RunFrames(*frames);
+    return Ok();
+}
+
+std::string GameConsole::Seconds(const Args& args)
+{
+    const auto seconds = args.size() == 1 ? ParseSeconds(args[0]) : std::nullopt;
+    if (!seconds)
+        return Error("seconds takes a number of seconds from 0 to " + std::to_string(long(kMaxRunSeconds)));
+    RunFrames(std::lround(*seconds / kFrameSeconds));
+    return Ok();
+}
+
+std::string GameConsole::Until(const Args& args)
+{
+    if (args.size() < 2 || args.size() > 3 || (args[0] != "procedure" && args[0] != "form"))
+        return Error("until takes: until procedure NAME [timeout-s] | until form NAME|ID [timeout-s]");
+    const auto timeout =
+        args.size() == 3 ? ParseSeconds(args[2]) : std::optional<double>(kDefaultUntilTimeout);
+    if (!timeout)
+        return Error("bad timeout '" + args[2] + "'");
+    const bool procedure = args[0] == "procedure";
+    auto reached = [&]
+    { return procedure ? CurrentProcedureName() == args[1] : FindForm(args[1]) != nullptr; };
+    const long frames = std::lround(*timeout / kFrameSeconds);
+    for (long i = 0; !reached(); ++i)
+    {
+        if (i >= frames || m_Quit)
+            return Error(fmt::format("timed out after {} s waiting for {} '{}'", *timeout, args[0], args[1]));
+        m_StepFrame();
+    }
+    return Ok();
+}
+
+std::string GameConsole::Procedure(const Args& args)
+{
+    if (!args.empty())
+        return Error("procedure takes no arguments");
+    const std::string name = CurrentProcedureName();
+    return name.empty() ? Ok(nullptr) : Ok(name);
+}
+
+std::string GameConsole::Forms(const Args& args)
+{
+    if (!args.empty())
+        return Error("forms takes no arguments");
+    json list = json::array();
+    if (GameEntry::UI)
+        for (const auto* form : GameEntry::UI->GetAllLoadedUIForms())
+            list.push_back(FormJson(*form));
+    return Ok(list);
+}
+
+std::string GameConsole::Ui(const Args& args)
+{
+    if (args.empty() || args.size() > 2)
+        return Error("ui takes: ui FORM [PATH]");
+    Framework::UIFormLogic* form = FindForm(args[0]);
+    if (!form)
+        return Error("unknown form '" + args[0] + "'");
+    Engine::SceneObject* object = &form->GetSceneObject();
+    std::string error;
+    if (args.size() == 2 && !(object = FindWidget(*object, args[1], error)))
+        return Error(error);
+    return Ok(WidgetJson(*object));
+}
+
+// Press and release at the element's centre, as a player's tap: whatever is drawn on top there
+// takes it. Answers what was hit: its form's name and its path below that form's root.
+std::string GameConsole::Click(const Args& args)
+{
+    if (args.size() != 2)
+        return Error("click takes: click FORM PATH");
+    Framework::UIFormLogic* form = FindForm(args[0]);
+    if (!form)
+        return Error("unknown form '" + args[0] + "'");
+    std::string error;
+    Engine::SceneObject* target = FindWidget(form->GetSceneObject(), args[1], error);
+    if (!target)
+        return Error(error);
+    auto* rect = target->GetComponent<Engine::RectTransform>();
+    Engine::Canvas* canvas = Engine::Canvas::FindRootCanvas(*target);
+    if (!rect || !canvas)
+        return Error("'" + args[1] + "' is not a UI element under a canvas");
+    Engine::EventSystem* events = Engine::EventSystem::GetCurrent(m_World);
+    if (!events)
+        return Error("no event system: the UI takes no input");
+    Engine::UILayout::RebuildAll(m_World);
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 centre = canvas->CanvasToScreenPoint(
+        Engine::Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2));
+    const Engine::RaycastResult hit = events->Raycast(centre);
+    Engine::PointerEvent press;
+    press.position = centre;
+    press.type = Engine::PointerEventType::Pressed;
+    Engine::PointerEvent release = press;
+    release.type = Engine::PointerEventType::Released;
+    events->InjectPointer(press);
+    events->InjectPointer(release);
+    events->ProcessInput();
+    json hitJson = nullptr;
+    if (hit.IsValid())
+    {
+        const auto* hitForm = hit.object->GetComponentInParent<Framework::UIFormLogic>();
+        hitJson = {{"form", hitForm ? FormJson(*hitForm)["name"] : json(nullptr)},
+                   {"path", hit.object->GetPath(hitForm ? &hitForm->GetSceneObject() : nullptr)}};
+    }
+    return Ok({{"hit", hitJson}});
+}
+
+std::string GameConsole::Setting(const Args& args)
+{
+    if (!GameEntry::Setting)
+        return Error("no settings service");
+    Engine::SettingsStore& store = GameEntry::Setting->Store();
+    if (args.size() == 2 && args[0] == "get")
+        return Ok(SettingJson(store, args[1]));
+    if (args.size() >= 3 && args[0] == "set")
+    {
+        const auto value = ParseJson(Tail(3));
+        if (!value)
+            return Error("bad JSON: " + Tail(3));
+        return SetSetting(store, args[1], *value) ? Ok()
+                                                  : Error("setting '" + args[1] + "' refused (see log)");
+    }
+    return Error("setting takes: setting get KEY | setting set KEY JSON");
+}
+
+std::string GameConsole::Pref(const Args& args)
+{
+    Engine::PreferenceStore& prefs = Engine::PreferenceStore::Instance();
+    if (args.size() == 2 && args[0] == "get")
+        return Ok(PrefJson(prefs, args[1]));
+    if (args.size() >= 3 && args[0] == "set")
+    {
+        const auto value = ParseJson(Tail(3));
+        if (!value)
+            return Error("bad JSON: " + Tail(3));
+        const std::string& key = args[1];
+        if (value->is_null())
+            prefs.DeleteKey(key);
+        else if (value->is_number_integer() && *value >= std::numeric_limits<int>::min() &&
+                 *value <= std::numeric_limits<int>::max())
+            prefs.SetInt(key, value->get<int>());
+        else if (value->is_number())
+            prefs.SetFloat(key, value->get<float>());
+        else if (value->is_string())
+            prefs.SetString(key, value->get<std::string>());
+        else
+            return Error("a preference holds a whole number, a number or text, not " + value->dump());
+        return Ok();
+    }
+    return Error("pref takes: pref get KEY | pref set KEY JSON");
+}
+
+std::string GameConsole::LogLines(const Args& args)
+{
+    const auto count = args.empty()       ? std::optional<long>(kDefaultLogLines)
+                       : args.size() == 1 ? ParseWhole(args[0])
+                                          : std::nullopt;
+    if (!count || *count < 0)
+        return Error("log takes a whole number of lines (up to " + std::to_string(kKeptLogLines) + ")");
+    // The answer is built before it is logged anywhere, so it shows the lines before this command.
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), m_Log.size());
+    return Ok(json(std::vector<std::string>(m_Log.end() - static_cast<long>(n), m_Log.end())));
+}
+
+std::string GameConsole::Quit(const Args& args)
+{
+    if (!args.empty())
+        return Error("quit takes no arguments");
+    m_Quit = true;
+    return Ok();
+}
+
+}  // namespace Mirova

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "console/GameConsole.h"
+#include "platform/engine/Log.h"
+#include "platform/framework/SettingComponent.h"
+#include "shell/GameEntry.h"
+#include "ui/UIFormFixture.h"
+
+using namespace UIFormTest;
+
+namespace
+{
+constexpr int kShop = 10008;
+constexpr int kSuccessDialog = 10006;
+
+// The form layer's world with the console reading it through GameEntry.
+class GameConsoleTest : public UIFormFixture
+{
+protected:
+    GameConsoleTest()
+    {
+        Mirova::GameEntry::UI = ui;
+        Mirova::GameEntry::Setting =
+            services->AddComponent<Framework::SettingComponent>(settingsFolder.Path());
+    }
+    ~GameConsoleTest() override
+    {
+        Mirova::GameEntry::UI = nullptr;
+        Mirova::GameEntry::Setting = nullptr;
+    }
+
+    ProbeForm* OpenForm(int id)
+    {
+        Open(id);
+        Tick(3);
+        return Get(id);
+    }
+
+    TempFolder settingsFolder;
+    Mirova::GameConsole console{world};
+};
+}  // namespace
+
+TEST_F(GameConsoleTest, ConsoleSkipsBlankAndCommentLinesAndRunsFramesOnTheFakeClock)
+{
+    EXPECT_EQ(console.Execute(""), "");
+    EXPECT_EQ(console.Execute("   # a comment"), "");
+    const double before = world.GetTime().time;
+    EXPECT_EQ(console.Execute("frames 45"), "ok");
+    EXPECT_EQ(console.Execute("seconds 2"), "ok");
+    EXPECT_NEAR(world.GetTime().time - before, 3.0, 1e-6);
+    EXPECT_EQ(console.Execute("procedure"), "ok null");
+}
+
+TEST_F(GameConsoleTest, ConsoleAnswersBadInputWithAClearError)
+{
+    struct Case
+    {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"dance", "error unknown command 'dance'"},
+        {"frames ten", "error frames takes a whole number from 0 to 3888000"},
+        {"frames -3", "error frames takes a whole number from 0 to 3888000"},
+        {"seconds nan", "error seconds takes a number of seconds from 0 to 86400"},
+        {"ui NoSuchForm", "error unknown form 'NoSuchForm'"},
+        {"click ShopUI", "error click takes: click FORM PATH"},
+        {"until form ShopUI soon", "error bad timeout 'soon'"},
+        {"until dawn",
+         "error until takes: until procedure NAME [timeout-s] | until form NAME|ID [timeout-s]"},
+        {"setting set Key {broken", "error bad JSON: {broken"},
+        {"setting drop Key", "error setting takes: setting get KEY | setting set KEY JSON"},
+        {"log many", "error log takes a whole number of lines (up to 200)"},
+        {"expect forms", "error expect takes: expect COMMAND == JSON"},
+        {"expect forms == {nope", "error bad JSON after '==': {nope"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(console.Execute(c.line), c.answer) << c.line;
+    EXPECT_FALSE(console.Failed());
+}
+
+TEST_F(GameConsoleTest, ConsoleListsOpenFormsAndShowsTheirWidgetsByPathOrUniqueName)
+{
+    ProbeForm* shop = OpenForm(kShop);
+    ASSERT_NE(shop, nullptr);
+    const std::string id = std::to_string(shop->GetSerialId());
+    EXPECT_EQ(console.Execute("forms"), "ok [{\"asset\":\"" + shop->GetUIFormAssetName() + "\",\"id\":" + id +
+                                            ",\"name\":\"ShopUI\",\"type\":10008}]");
+    const std::string skip =
+        R"(ok {"active":true,"children":[],"interactable":true,"name":"Skip","sprite":""})";
+    EXPECT_EQ(console.Execute("ui ShopUI Buttons/Skip"), skip);
+    EXPECT_EQ(console.Execute("ui " + id + " Skip"), skip);  // by serial id and unique name
+    EXPECT_EQ(console.Execute("ui 10008 Skip"), skip);       // by form type id
+    EXPECT_EQ(console.Execute("ui ShopUI Buttons/Gone"), "error path not found: 'Buttons/Gone'");
+
+    shop->GetSceneObject().Find("Buttons/Skip")->SetActive(false);  // a hidden button takes no input
+    EXPECT_EQ(
+        console.Execute("expect ui ShopUI Skip == "
+                        R"({"active":false,"children":[],"interactable":false,"name":"Skip","sprite":""})"),
+        "ok");
+    EXPECT_FALSE(console.Failed());
+}
+
+TEST_F(GameConsoleTest, ConsoleClickTapsTheElementCentreAndAFormOnTopTakesTheTap)
+{
+    ProbeForm* shop = OpenForm(kShop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(console.Execute("click ShopUI Skip"), R"(ok {"hit":{"form":"ShopUI","path":"Buttons/Skip"}})");
+    EXPECT_EQ(shop->skips, 1);
+
+    ProbeForm* dialog = OpenForm(kSuccessDialog);  // full screen, in a group above
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(console.Execute("click ShopUI Skip"),
+              R"(ok {"hit":{"form":"SuccessDialog","path":"Buttons/Skip"}})");
+    EXPECT_EQ(shop->skips, 1);
+    EXPECT_EQ(dialog->skips, 1);
+}
+
+TEST_F(GameConsoleTest, ConsoleWaitsForAFormAndTimesOutOnTheFakeClock)
+{
+    Open(kShop);
+    EXPECT_EQ(console.Execute("until form ShopUI 1"), "ok");
+    const double before = world.GetTime().time;
+    EXPECT_EQ(console.Execute("until form FailDialog 0.5"),
+              "error timed out after 0.5 s waiting for form 'FailDialog'");
+    EXPECT_NEAR(world.GetTime().time - before, 0.5, 1.0 / 45);
+}
+
+TEST_F(GameConsoleTest, ConsoleSetsAndReadsSettingsOfEveryKindAsJson)
+{
+    const char* values[] = {"true", "7", "2.5", R"("fr")", R"({"a":[1,2]})"};
+    for (const char* value : values)
+    {
+        EXPECT_EQ(console.Execute(std::string("setting set Test.Key ") + value), "ok") << value;
+        EXPECT_EQ(console.Execute("setting get Test.Key"), std::string("ok ") + value);
+    }
+    EXPECT_EQ(console.Execute("setting set Test.Key null"), "ok");
+    EXPECT_EQ(console.Execute("setting get Test.Key"), "ok null");
+    EXPECT_EQ(console.Execute(R"(setting set Test.Text "two  spaces")"), "ok");
+    EXPECT_EQ(console.Execute("setting get Test.Text"), R"(ok "two  spaces")");
+}
+
+TEST_F(GameConsoleTest, ConsoleExpectComparesJsonAndAMismatchFailsTheRun)
+{
+    console.Execute("setting set Test.N 3");
+    EXPECT_EQ(console.Execute("expect setting get Test.N == 3.0"), "ok");  // numbers compare by value
+    EXPECT_EQ(console.Execute("expect frames 1 == null"), "ok");
+    EXPECT_FALSE(console.Failed());
+    EXPECT_EQ(console.Execute("expect setting get Test.N == 4"), "fail 4 3");
+    EXPECT_TRUE(console.Failed());
+    EXPECT_EQ(console.Execute("expect ui Nowhere == {}"), "fail {} error unknown form 'Nowhere'");
+}
+
+TEST_F(GameConsoleTest, ConsoleKeepsTheLastLogLinesAndStopsOnQuit)
+{
+    for (int i = 0; i < 205; ++i)
+        Engine::Log::Info("line " + std::to_string(i));
+    Engine::Log::Warning("last");
+    EXPECT_EQ(console.Execute("log 2"), R"(ok ["[Info] line 204","[Warning] last"])");
+    const std::string all = console.Execute("log 1000");
+    EXPECT_EQ(std::count(all.begin(), all.end(), ','), 199) << "only the last 200 lines are kept";
+    EXPECT_EQ(console.Execute("quit"), "ok");
+    EXPECT_TRUE(console.QuitRequested());
+}
