@@ -143,7 +143,9 @@ void UIGroup::Refresh()
 
 void UIGroup::Update(float elapseSeconds, float realElapseSeconds)
 {
-    std::vector<UIFormLogic*> forms = m_Forms;
+    // A reused copy: forms may open or close others from OnUpdate, and a frame allocates nothing.
+    std::vector<UIFormLogic*>& forms = m_UpdateScratch;
+    forms.assign(m_Forms.begin(), m_Forms.end());
     for (UIFormLogic* form : forms)
         if (!form->m_Paused && std::find(m_Forms.begin(), m_Forms.end(), form) != m_Forms.end())
             form->OnUpdate(elapseSeconds, realElapseSeconds);

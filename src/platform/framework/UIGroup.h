@@ -63,6 +63,7 @@ private:
     Engine::Ref<Engine::SceneObject> m_Root;
     IUIGroupHelper* m_Helper = nullptr;
     std::vector<UIFormLogic*> m_Forms;
+    std::vector<UIFormLogic*> m_UpdateScratch;
 };
 
 }  // namespace Framework
