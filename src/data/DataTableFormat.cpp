@@ -14,27 +14,11 @@ bool SplitText(std::string_view text, const TextRowSink& addRow, std::string& er
 
 bool SplitBinary(std::span<const std::uint8_t> bytes, const BinaryRowSink& addRow, std::string& error)
 {
-    std::vector<std::string_view> pool;
-    std::size_t position = 0, poolOffset = 0;
-    std::int32_t rowCount = 0;
-    if (!detail::ReadBinaryHeader(bytes, pool, position, rowCount, poolOffset, error))
-        return false;
-    DataCodec::ByteReader reader(bytes.first(poolOffset));
-    reader.Seek(position);
-    for (std::int32_t i = 0; i < rowCount; ++i)
-    {
-        std::int32_t length;
-        if (!reader.Read7BitInt(length) || length < 0 || static_cast<std::size_t>(length) > reader.Remaining())
-        {
-            error = "row " + std::to_string(i + 1) + " is truncated";
-            return false;
-        }
-        auto row = bytes.subspan(reader.Position(), static_cast<std::size_t>(length));
-        reader.Seek(reader.Position() + static_cast<std::size_t>(length));
-        if (!addRow(row, pool, error))
-            return false;
-    }
-    return true;
+    return detail::WalkBinary(
+        bytes, error, [](std::size_t) {},
+        [&](std::span<const std::uint8_t> row, std::span<const std::string_view> pool) {
+            return addRow(row, pool, error);
+        });
 }
 
 namespace detail

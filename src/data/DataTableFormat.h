@@ -46,6 +46,36 @@ namespace detail
 bool ReadBinaryHeader(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& pool, std::size_t& firstRow,
                       std::int32_t& rowCount, std::size_t& poolOffset, std::string& error);
 bool CheckUniqueIds(const std::vector<int>& ids, const char* tableName, std::string& error);
+
+// Walks a binary table: prepare(rowCount) once, then row(bytes, pool) per row in file order,
+// stopping when it answers false. A template, so the load path pays no call through a
+// std::function per row.
+template <class Prepare, class RowFn>
+bool WalkBinary(std::span<const std::uint8_t> bytes, std::string& error, Prepare&& prepare, RowFn&& row)
+{
+    std::vector<std::string_view> pool;
+    std::size_t position = 0, poolOffset = 0;
+    std::int32_t rowCount = 0;
+    if (!ReadBinaryHeader(bytes, pool, position, rowCount, poolOffset, error))
+        return false;
+    prepare(static_cast<std::size_t>(rowCount));
+    DataCodec::ByteReader reader(bytes.first(poolOffset));
+    reader.Seek(position);
+    for (std::int32_t i = 0; i < rowCount; ++i)
+    {
+        std::int32_t length;
+        if (!reader.Read7BitInt(length) || length < 0 || static_cast<std::size_t>(length) > reader.Remaining())
+        {
+            error = "row " + std::to_string(i + 1) + " is truncated";
+            return false;
+        }
+        auto rowBytes = bytes.subspan(reader.Position(), static_cast<std::size_t>(length));
+        reader.Seek(reader.Position() + static_cast<std::size_t>(length));
+        if (!row(rowBytes, std::span<const std::string_view>(pool)))
+            return false;
+    }
+    return true;
+}
 std::string AssembleBinary(const std::vector<std::string>& rowBytes, const std::vector<std::string>& pool);
 }  // namespace detail
 
@@ -78,36 +108,26 @@ bool ParseText(std::string_view text, std::vector<Row>& rows, std::string& error
 template <class Row>
 bool ParseBinary(std::span<const std::uint8_t> bytes, std::vector<Row>& rows, std::string& error)
 {
-    // The hot load path: no callback per row, the rows sized once, pool strings read in place.
-    std::vector<std::string_view> pool;
-    std::size_t position = 0, poolOffset = 0;
-    std::int32_t rowCount = 0;
-    if (!detail::ReadBinaryHeader(bytes, pool, position, rowCount, poolOffset, error))
-        return false;
+    // The hot load path: the rows sized once, pool strings read in place.
     std::vector<Row> parsed;
-    parsed.reserve(static_cast<std::size_t>(rowCount));
     std::vector<int> ids;
-    ids.reserve(static_cast<std::size_t>(rowCount));
-    DataCodec::ByteReader reader(bytes.first(poolOffset));
-    reader.Seek(position);
-    for (std::int32_t i = 0; i < rowCount; ++i)
-    {
-        std::int32_t length;
-        if (!reader.Read7BitInt(length) || length < 0 || static_cast<std::size_t>(length) > reader.Remaining())
-        {
-            error = "row " + std::to_string(i + 1) + " is truncated";
-            return false;
-        }
-        Row& row = parsed.emplace_back();
-        if (!row.ParseDataRow(bytes.subspan(reader.Position(), static_cast<std::size_t>(length)), pool))
-        {
-            error = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
-            return false;
-        }
-        ids.push_back(row.Id());
-        reader.Seek(reader.Position() + static_cast<std::size_t>(length));
-    }
-    if (!detail::CheckUniqueIds(ids, Row::kTableName, error))
+    bool ok = detail::WalkBinary(
+        bytes, error,
+        [&](std::size_t rowCount) {
+            parsed.reserve(rowCount);
+            ids.reserve(rowCount);
+        },
+        [&](std::span<const std::uint8_t> rowBytes, std::span<const std::string_view> pool) {
+            Row& row = parsed.emplace_back();
+            if (!row.ParseDataRow(rowBytes, pool))
+            {
+                error = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
+                return false;
+            }
+            ids.push_back(row.Id());
+            return true;
+        });
+    if (!ok || !detail::CheckUniqueIds(ids, Row::kTableName, error))
         return false;
     rows = std::move(parsed);
     return true;

@@ -4,8 +4,10 @@
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/framework/UIComponent.h"
@@ -55,6 +57,38 @@ TEST(ShellGameEntry, TheStartSceneProvidesEveryService)
             EXPECT_TRUE(GameEntry::UI->HasUIGroup(group)) << group;
     }
     EXPECT_EQ(GameEntry::Resource, nullptr);  // cleared with the start scene
+    Engine::DataPaths::SetResourceRoot({});
+    Engine::DataPaths::SetPersistentDataPath({});
+}
+
+// The shipped test scene loads through the scene service over the start scene, and unloads.
+TEST(ShellGameEntry, TheShippedTestSceneLoadsAndUnloadsThroughTheSceneService)
+{
+    TempFolder data;
+    Engine::DataPaths::SetPersistentDataPath(data.Path());
+    Engine::DataPaths::SetResourceRoot(MIROVA_RESOURCES_DIR);
+    RegisterGameComponents();
+    {
+        Engine::World world;
+        auto start = world.GetScenes().LoadSceneAsync(Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher"));
+        for (int i = 0; i < 10; ++i)
+            world.Tick(1.0 / 45);
+        ASSERT_TRUE(start->IsDone());
+        ASSERT_NE(GameEntry::Scene, nullptr);
+        const std::string test = "Assets/GameMain/Resources/Scenes/Test.scene";
+        GameEntry::Scene->LoadScene(test);
+        for (int i = 0; i < 10; ++i)
+            world.Tick(1.0 / 45);
+        EXPECT_TRUE(GameEntry::Scene->SceneIsLoaded(test));
+        Engine::SceneObject* station = world.FindObject("TestStation");
+        ASSERT_NE(station, nullptr);
+        EXPECT_NE(world.GetMainCamera(), nullptr);
+        Engine::Ref<Engine::SceneObject> ref(station);
+        GameEntry::Scene->UnloadScene(test);
+        world.Tick(1.0 / 45);
+        EXPECT_FALSE(ref);
+        EXPECT_NE(world.FindObject("GameFramework"), nullptr);  // the start scene stays
+    }
     Engine::DataPaths::SetResourceRoot({});
     Engine::DataPaths::SetPersistentDataPath({});
 }
