@@ -1,0 +1,8 @@
+#include "ads/ABTestManager.h"
+
+namespace Mirova
+{
+
+void ABTestManager::InitAB() {}
+
+}  // namespace Mirova

@@ -1,0 +1,42 @@
+// CPAdManager: the one door screens use for ads. Until the ad service and its pacing exist, an
+// interstitial request shows nothing and answers its callback at once with false (no ad shown),
+// so callers go on exactly as after a failed ad.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Mirova
+{
+
+class CPAdManager
+{
+public:
+    // The kind of an interstitial request; it selects the request's minimum interval.
+    enum class InterstitialValType : std::int32_t
+    {
+        ValTypeUnlimit = 0,
+        ValTypeDefault = 1,
+        ValTypeFinshLevel1 = 2,
+        ValTypeFinshLevel2 = 3,
+        ValTypeFinshLevel3 = 4,
+        ValTypeFailRetry = 5,
+        ValTypeDressuproom = 6,
+    };
+
+    // Once, while the game loads.
+    static void Init();
+
+    // close(shown) is always called, exactly once.
+    static void showInterstitialAD(std::string_view placement, InterstitialValType valType,
+                                   const std::function<void(bool)>& close = {});
+
+    // The requests made so far (placement and kind of the latest), for tests and the console.
+    inline static int InterstitialRequests = 0;
+    inline static std::string LastInterstitialPlacement;
+    inline static InterstitialValType LastInterstitialValType = InterstitialValType::ValTypeDefault;
+};
+
+}  // namespace Mirova

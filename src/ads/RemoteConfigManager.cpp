@@ -1,0 +1,8 @@
+#include "ads/RemoteConfigManager.h"
+
+namespace Mirova
+{
+
+void RemoteConfigManager::Init() {}
+
+}  // namespace Mirova

@@ -1,0 +1,8 @@
+#include "analytics/NativeSample.h"
+
+namespace Mirova
+{
+
+void NativeSample::recordIfNotificationIsOn() {}
+
+}  // namespace Mirova
