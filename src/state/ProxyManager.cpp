@@ -4,6 +4,13 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
+#include "state/AdProxy.h"
+#include "state/AttributeProxy.h"
+#include "state/ItemProxy.h"
+#include "state/OlymplcProxy.h"
+#include "state/ShopProxy.h"
+#include "state/ThemeProxy.h"
+#include "state/UserProxy.h"
 
 namespace Mirova
 {
@@ -17,9 +24,62 @@ ProxyManager::~ProxyManager() = default;
 
 void ProxyManager::InitializeModel() {}
 
+namespace
+{
+
+template <class T>
+T* Registered()
+{
+    return ProxyManager::Instance().RetrieveProxy<T>(T::kProxyName).get();
+}
+
+}  // namespace
+
 void ProxyManager::InitProxy()
 {
-    // No proxy exists yet; see the header.
+    ProxyManager& manager = Instance();
+    manager.RegisterProxy(std::make_shared<Mirova::ItemProxy>());
+    manager.RegisterProxy(std::make_shared<Mirova::UserProxy>());
+    manager.RegisterProxy(std::make_shared<Mirova::ShopProxy>());
+    manager.RegisterProxy(std::make_shared<Mirova::AttributeProxy>());
+    manager.RegisterProxy(std::make_shared<Mirova::ThemeProxy>());
+    manager.RegisterProxy(std::make_shared<Mirova::OlymplcProxy>());
+    manager.RegisterProxy(std::make_shared<Mirova::AdProxy>());
+}
+
+Mirova::ItemProxy* ProxyManager::ItemProxy()
+{
+    return Registered<Mirova::ItemProxy>();
+}
+
+Mirova::UserProxy* ProxyManager::UserProxy()
+{
+    return Registered<Mirova::UserProxy>();
+}
+
+Mirova::ShopProxy* ProxyManager::ShopProxy()
+{
+    return Registered<Mirova::ShopProxy>();
+}
+
+Mirova::AttributeProxy* ProxyManager::AttributeProxy()
+{
+    return Registered<Mirova::AttributeProxy>();
+}
+
+Mirova::ThemeProxy* ProxyManager::ThemeProxy()
+{
+    return Registered<Mirova::ThemeProxy>();
+}
+
+Mirova::OlymplcProxy* ProxyManager::OlymplcProxy()
+{
+    return Registered<Mirova::OlymplcProxy>();
+}
+
+Mirova::AdProxy* ProxyManager::AdProxy()
+{
+    return Registered<Mirova::AdProxy>();
 }
 
 void ProxyManager::RegisterProxy(std::shared_ptr<BaseProxy> proxy)

@@ -15,6 +15,14 @@
 namespace Mirova
 {
 
+class ItemProxy;
+class UserProxy;
+class ShopProxy;
+class AttributeProxy;
+class ThemeProxy;
+class OlymplcProxy;
+class AdProxy;
+
 class ProxyManager : public Singleton<ProxyManager>
 {
 public:
@@ -37,10 +45,21 @@ public:
     // Run once when the registry is made; nothing to set up.
     void InitializeModel();
 
-    // Creates and registers the game's seven proxies in their fixed order. Registers none yet:
-    // the proxies (items, user, shop, attributes, themes, contest, ads) and their typed
-    // accessors are added here as each one is written.
+    // Creates and registers the game's seven proxies, each registered before the next is made
+    // (later ones read earlier ones while they register): ItemProxy "ItemProxy1", UserProxy,
+    // ShopProxy, AttributeProxy, ThemeProxy, OlymplcProxy, AdProxy. Run once, after the
+    // configuration and every table have loaded; each proxy reads its stored model.
     static void InitProxy();
+
+    // The registered proxy of that kind under its fixed name, or null (not registered yet, or a
+    // proxy of another type under that name). The pointer is valid while it stays registered.
+    static Mirova::ItemProxy* ItemProxy();
+    static Mirova::UserProxy* UserProxy();
+    static Mirova::ShopProxy* ShopProxy();
+    static Mirova::AttributeProxy* AttributeProxy();
+    static Mirova::ThemeProxy* ThemeProxy();
+    static Mirova::OlymplcProxy* OlymplcProxy();
+    static Mirova::AdProxy* AdProxy();
 
 private:
     static void ReportWrongType(std::string_view name, const BaseProxy& proxy, const std::type_info& wanted);

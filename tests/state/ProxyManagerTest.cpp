@@ -116,8 +116,6 @@ TEST_F(StateProxyManager, ANullProxyIsRefusedAndTheDefaultNameIsProxy)
     ProxyManager::Instance().RegisterProxy(nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "RegisterProxy was given no proxy"));
     EXPECT_EQ(Make("")->ProxyName(), BaseProxy::NAME);
-    ProxyManager::InitProxy();  // registers nothing until the game's proxies exist
-    EXPECT_FALSE(ProxyManager::Instance().HasProxy("UserProxy"));
 }
 
 TEST_F(StateProxyManager, ANewModelIsSavedAtOnceAndChangesAreDurableAtEachSave)
