@@ -18,13 +18,15 @@ const char* UsageText()
 {
     return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
            "[--seed N]\n"
-           "              [--verbose] [--version] [--help]\n"
+           "              [--lang NAME] [--verbose] [--version] [--help]\n"
            "  --headless       run without a window, on a fake clock of 45 frames per second\n"
            "  --frames N       stop after N frames\n"
            "  --script FILE    headless: run console commands from FILE ('-': stdin), one answer each\n"
            "  --data-dir DIR   saves, caches and logs (default: $XDG_DATA_HOME/mirova)\n"
            "  --resources DIR  the runtime resource tree (default: ../Resources beside the program)\n"
            "  --seed N         seed of the game's random source\n"
+           "  --lang NAME      the device language: a language name (Japanese) or a locale (ja_JP.UTF-8);\n"
+           "                   default: the LC_ALL / LC_MESSAGES / LANG locale\n"
            "  --verbose        copy every log line to stderr\n";
 }
 
@@ -77,6 +79,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             (arg == "--data-dir" ? options.dataDir
              : arg == "--script" ? options.script
                                  : options.resourcesDir) = *v;
+        }
+        else if (arg == "--lang")
+        {
+            const std::string* v = value("--lang");
+            if (!v)
+                return std::nullopt;
+            options.language = Framework::ParseLanguageOrLocale(*v);
+            if (!options.language)
+            {
+                error = "--lang takes a language name (English, Japanese, ...) or a locale (ja_JP.UTF-8), not '" +
+                        *v + "'";
+                return std::nullopt;
+            }
         }
         else if (arg == "--seed")
         {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/Language.h"
+
 namespace MirovaApp
 {
 
@@ -21,6 +23,8 @@ struct Options
     std::string resourcesDir;
     std::uint64_t seed = 0;
     bool seedGiven = false;
+    // The device language the game sees (--lang); none: the process locale.
+    std::optional<Framework::Language> language;
 };
 
 // Parses argv; on a bad command line answers nothing and fills `error`.

@@ -8,10 +8,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
-#include "platform/framework/ResourceComponent.h"
-#include "resources/AssetTable.h"
-#include "resources/AssetTableXMLProvider.h"
-#include "shell/GameEntry.h"
 
 namespace MirovaApp
 {
@@ -19,7 +15,6 @@ namespace
 {
 constexpr const char* kStartScene = "Scenes/Launcher";
 constexpr int kMaxStartFrames = 100;
-constexpr int kAssetTablePriority = 50;
 }  // namespace
 
 bool LoadStartScene(Engine::World& world)
@@ -39,32 +34,8 @@ bool LoadStartScene(Engine::World& world)
         Engine::Log::Error("The start scene did not load: " + op->GetError());
         return false;
     }
-    world.Tick(0);  // GameEntry starts and finds its services
+    world.Tick(0);  // the start-up procedures are under way from here
     return true;
-}
-
-void RequestAssetTable()
-{
-    if (!Mirova::GameEntry::Resource)
-    {
-        Engine::Log::Error("No resource service: the asset table is not loaded.");
-        return;
-    }
-    const std::string path = std::string(Mirova::AssetTable::RESOURCE_ASSETS_PATH) +
-                             std::string(Mirova::AssetTableXMLProvider::ASSET_TABLE_RES_PATH);
-    static Framework::LoadAssetCallbacks callbacks;
-    callbacks.success = [](const std::string&, const std::shared_ptr<Engine::Asset>& asset, float,
-                           const Framework::UserData&) {
-        auto text = std::dynamic_pointer_cast<Engine::TextAsset>(asset);
-        Mirova::AssetTableXMLProvider::Init(text ? text->GetText() : std::string());
-        if (auto* provider = Mirova::AssetTableXMLProvider::Instance())
-            Engine::Log::Info("Asset table loaded: " + std::to_string(provider->CountOfAssetInfo()) + " assets.");
-    };
-    callbacks.failure = [](const std::string& name, Framework::LoadResourceStatus, const std::string& message,
-                           const Framework::UserData&) {
-        Engine::Log::Error("Can not load asset table '" + name + "': " + message);
-    };
-    Mirova::GameEntry::Resource->LoadAsset(path, Engine::AssetType::Text, kAssetTablePriority, callbacks);
 }
 
 }  // namespace MirovaApp

@@ -14,7 +14,9 @@
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/framework/Language.h"
 #include "shell/GameComponents.h"
+#include "state/TimeUtils.h"
 
 namespace
 {
@@ -31,6 +33,7 @@ std::filesystem::path DefaultResourceRoot(const char* argv0)
 }
 
 // One answer line per command on stdout; 1 when an expect failed or the script cannot be read.
+// The console is made before the start scene loads, so its log holds the whole start-up.
 int RunScript(Engine::World& world, Engine::FakeClock& clock, const std::string& script)
 {
     std::ifstream file;
@@ -50,6 +53,7 @@ int RunScript(Engine::World& world, Engine::FakeClock& clock, const std::string&
                                     clock.Advance(kHeadlessFrameSeconds);
                                     world.Tick(kHeadlessFrameSeconds);
                                 });
+    MirovaApp::LoadStartScene(world);
     for (std::string line; !console.QuitRequested() && std::getline(in, line);)
     {
         const std::string answer = console.Execute(line);
@@ -62,24 +66,31 @@ int RunScript(Engine::World& world, Engine::FakeClock& clock, const std::string&
     return console.Failed() ? 1 : 0;
 }
 
+// Headless time is a fake clock stepped by whole frames, starting at the wall clock's date, so
+// dates shown and stored look real while a run stays independent of how fast it runs.
 int RunHeadless(const MirovaApp::Options& options)
 {
     Engine::World world;
     if (options.seedGiven)
         world.GetRandom().Seed(options.seed);
-    if (MirovaApp::LoadStartScene(world))
-        MirovaApp::RequestAssetTable();
-    Engine::FakeClock clock;
+    Engine::FakeClock clock(Engine::WallClock().UnixTimeMs());
+    Mirova::TimeUtils::SetClock(&clock);
+    int rc = 0;
     if (!options.script.empty())
-        return RunScript(world, clock, options.script);
-    const long frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (long i = 0; i < frames; ++i)
+        rc = RunScript(world, clock, options.script);
+    else
     {
-        clock.Advance(kHeadlessFrameSeconds);
-        world.Tick(kHeadlessFrameSeconds);
+        MirovaApp::LoadStartScene(world);
+        const long frames = options.frames.value_or(kDefaultHeadlessFrames);
+        for (long i = 0; i < frames; ++i)
+        {
+            clock.Advance(kHeadlessFrameSeconds);
+            world.Tick(kHeadlessFrameSeconds);
+        }
+        std::printf("headless: ran %ld frames, %.3f s of game time\n", frames, world.GetTime().time);
     }
-    std::printf("headless: ran %ld frames, %.3f s of game time\n", frames, world.GetTime().time);
-    return 0;
+    Mirova::TimeUtils::SetClock(nullptr);
+    return rc;
 }
 }  // namespace
 
@@ -121,6 +132,8 @@ int main(int argc, char** argv)
                                            ? DefaultResourceRoot(argv[0])
                                            : std::filesystem::path(options->resourcesDir));
 
+    if (options->language)
+        Framework::SetDeviceLanguage(*options->language);
     Mirova::RegisterGameComponents();
     if (!options->headless)
         std::printf("mirova: the window front end is not built yet; running headless.\n");

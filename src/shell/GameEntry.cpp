@@ -15,6 +15,9 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/framework/UIComponent.h"
+#include "platform/engine/World.h"
+#include "shell/BuiltinDataComponent.h"
+#include "shell/MainController.h"
 
 namespace Mirova
 {
@@ -46,9 +49,15 @@ void GameEntry::InitBuiltinComponents()
     UI = Lookup<Framework::UIComponent>("UI");
 }
 
+void GameEntry::InitCustomComponents()
+{
+    BuiltinData = Lookup<BuiltinDataComponent>("BuiltinData");
+}
+
 void GameEntry::Start()
 {
     InitBuiltinComponents();
+    InitCustomComponents();
     // The services read the game's own table, configuration and dictionary formats.
     if (DataTable)
         DataSetup::InstallTableFormats(*DataTable);
@@ -59,6 +68,18 @@ void GameEntry::Start()
     // Template buttons, group depths and the reward dialog's opener.
     if (UI)
         UIExtension::Install(*UI);
+    MainController::Init();
+}
+
+void GameEntry::LateUpdate()
+{
+    // After every component's LateUpdate: the end-of-frame work of this frame.
+    GetWorld().CallAtEndOfFrame(&MainController::OnEndOfFrame);
+}
+
+void GameEntry::OnApplicationPause(bool pauseStatus)
+{
+    MainController::OnApplicationPause(pauseStatus);
 }
 
 void GameEntry::OnDestroy()
@@ -75,6 +96,7 @@ void GameEntry::OnDestroy()
     Setting = nullptr;
     Sound = nullptr;
     UI = nullptr;
+    BuiltinData = nullptr;
 }
 
 }  // namespace Mirova

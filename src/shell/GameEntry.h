@@ -1,5 +1,10 @@
 // GameEntry: the static door through which game code reaches the framework's services.
-// It lives on the start scene; when it starts it looks every service up and keeps it.
+// It lives on the start scene; when it starts it looks every service up and keeps it, then runs
+// MainController's start-up step. Its frame and pause callbacks go on to MainController.
+//
+// The framework has no data-node, debugger, download, separate state-machine, network, object-pool
+// or web-request service, and no game code asks for one: the procedure machine is reached through
+// Procedure, pooled scene objects through PrefabPoolManager, downloads through the media classes.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -23,6 +28,8 @@ class UIComponent;
 namespace Mirova
 {
 
+class BuiltinDataComponent;
+
 class GameEntry final : public Engine::Component
 {
     MIROVA_COMPONENT(GameEntry)
@@ -40,12 +47,20 @@ public:
     inline static Framework::SettingComponent* Setting = nullptr;
     inline static Framework::SoundComponent* Sound = nullptr;
     inline static Framework::UIComponent* UI = nullptr;
+    // The game's own service on the start scene.
+    inline static BuiltinDataComponent* BuiltinData = nullptr;
 
     // Looks up every framework service; a missing one is logged and stays null.
     static void InitBuiltinComponents();
+    // Looks up the game's own services (BuiltinData); a missing one is logged and stays null.
+    static void InitCustomComponents();
+
+    // The host calls this when the app goes to the background (true) and comes back (false).
+    void OnApplicationPause(bool pauseStatus);
 
 protected:
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 };
 

@@ -1,8 +1,12 @@
-// ProcedureBase: the game's base of every procedure, on top of the framework's. It adds the two
-// virtual operations game code asks of the current procedure. Depends on the framework's
-// ProcedureBase and the event bus's argument type.
+// ProcedureBase: the game's base of every procedure, on top of the framework's. It remembers
+// the machine that owns it, routes the back key to the current procedure, listens for the
+// scene-loaded event for the whole run and is the one door through which game code changes
+// scene (SwitchScene). Depends on the framework's ProcedureBase and the game's event bus.
 #pragma once
 
+#include <string_view>
+
+#include "platform/framework/FrameworkComponent.h"
 #include "platform/framework/ProcedureBase.h"
 #include "shell/EventEntity.h"
 
@@ -15,8 +19,44 @@ public:
     // Whether dialogs are answered natively while this procedure is current (the launch and
     // preload procedures say yes; see UIExtension::OpenDialog).
     virtual bool UseNativeDialog() const { return false; }
-    // Listener of the scene-loaded event; nothing to release here.
+    // Listener of the scene-loaded event (200); nothing to release here.
     virtual void ClearRes(const EventArgs& /*args*/) {}
+
+    // Changes to the scene whose DRScene id is the integer configuration value of `sceneKey`
+    // ("Scene.Catwalk", "Scene.DressingRoom") by way of ProcedureChangeScene. Ignored while a
+    // scene change is under way (the current procedure is ProcedureChangeScene) and, logged,
+    // by a procedure that was never entered. `needFade` is accepted and has no effect. Call it
+    // on the current procedure.
+    void SwitchScene(std::string_view sceneKey, bool needFade = false);
+
+    // The machine that owns this procedure; null until it is first entered.
+    Framework::ProcedureOwner* GetOwnerState() const { return ownerState; }
+
+protected:
+    // Registers ClearRes on event 200 for the run (until the machine stops).
+    void OnInit(Framework::ProcedureOwner& owner) override;
+    // Remembers the machine and routes the input manager's back key here.
+    void OnEnter(Framework::ProcedureOwner& owner) override;
+    // Removes the back-key route.
+    void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
+    // Ends the ClearRes registration.
+    void OnDestroy(Framework::ProcedureOwner& owner) override;
+
+    // The service of type T while it is in service, else null. Leave paths use this rather than
+    // GameEntry: while the start scene is torn down GameEntry may still hold a service that is gone.
+    template <class T>
+    static T* LiveService()
+    {
+        return Framework::FrameworkComponent::Get<T>();
+    }
+
+    Framework::ProcedureOwner* ownerState = nullptr;
+
+private:
+    // No procedure reacts to the back key.
+    void OnEscapeClick() {}
+
+    int m_EscapeClickId = 0;
 };
 
 }  // namespace Mirova

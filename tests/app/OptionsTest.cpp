@@ -41,3 +41,42 @@ TEST(AppOptions, ScriptWithoutAFileIsRefused)
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(AppOptions, LangTakesALanguageNameOrALocaleAndRefusesAnythingElse)
+{
+    struct Case
+    {
+        const char* value;
+        std::optional<Framework::Language> language;
+    };
+    const Case cases[] = {
+        {"Japanese", Framework::Language::Japanese},
+        {"ko_KR.UTF-8", Framework::Language::Korean},
+        {"zh-Hant-TW", Framework::Language::ChineseTraditional},
+        {"it", Framework::Language::Italian},  // not one the game has texts for; the game falls back
+        {"Unspecified", Framework::Language::Unspecified},
+        {"klingon", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        std::string error;
+        auto options = ParseOptions({"--headless", "--lang", c.value}, error);
+        if (c.language)
+        {
+            ASSERT_TRUE(options) << c.value << ": " << error;
+            EXPECT_EQ(options->language, c.language) << c.value;
+        }
+        else
+        {
+            EXPECT_FALSE(options) << c.value;
+            EXPECT_NE(error.find("--lang takes a language name"), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    auto options = ParseOptions({"--headless"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->language);
+    EXPECT_FALSE(ParseOptions({"--lang"}, error));
+    EXPECT_EQ(error, "--lang needs a value");
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "../platform/engine/TempFolder.h"
 #include "data/AssetUtility.h"
 #include "data/ConfigExtension.h"
@@ -35,9 +37,9 @@ protected:
         Engine::DataPaths::SetResourceRoot(MIROVA_RESOURCES_DIR);
         RegisterGameComponents();
         world = std::make_unique<Engine::World>();
-        auto scene = Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher");
-        ASSERT_TRUE(scene);
-        auto op = world->GetScenes().LoadSceneAsync(scene);
+        auto shipped = Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher");
+        ASSERT_TRUE(shipped);
+        auto op = world->GetScenes().LoadSceneAsync(WithoutProcedures(*shipped));
         Frames(10);
         ASSERT_TRUE(op->IsDone());
         ASSERT_NE(GameEntry::DataTable, nullptr);
@@ -47,6 +49,17 @@ protected:
         world.reset();
         Engine::DataPaths::SetResourceRoot({});
         Engine::DataPaths::SetPersistentDataPath({});
+    }
+    // The start scene without its procedures: they would load the same tables themselves.
+    static std::shared_ptr<Engine::SceneAsset> WithoutProcedures(const Engine::SceneAsset& scene)
+    {
+        auto json = std::make_unique<nlohmann::json>(scene.GetJson());
+        for (auto& root : json->at("roots"))
+            if (root.contains("components"))
+                for (auto& component : root["components"])
+                    if (component.value("type", "") == "ProcedureComponent")
+                        component = {{"type", "ProcedureComponent"}};
+        return std::make_shared<Engine::SceneAsset>(scene.GetName(), std::move(json));
     }
     void Frames(int n)
     {

@@ -52,6 +52,8 @@ public:
     bool UnloadScene(std::string_view sceneName);
     std::vector<std::string> GetLoadedSceneNames() const;
     bool IsLoaded(std::string_view sceneName) const;
+    // Some load has roots still to build.
+    bool IsLoading() const { return !m_Loading.empty(); }
     // 0 when not loaded.
     int GetSceneId(std::string_view sceneName) const;
     // The scene file name of a path: no folders, no extension.

@@ -98,20 +98,33 @@ std::string Lower(std::string_view text)
     return out;
 }
 
-// Locale languages whose mapping ignores the region.
-constexpr std::array<std::pair<std::string_view, Language>, 11> kPlainLocales = {{
-    {"en", Language::English},
-    {"ja", Language::Japanese},
-    {"de", Language::German},
-    {"es", Language::Spanish},
-    {"id", Language::Indonesian},
-    {"in", Language::Indonesian},  // the legacy code some systems still report
-    {"ru", Language::Russian},
-    {"th", Language::Thai},
-    {"ko", Language::Korean},
-    {"fr", Language::French},
-    {"vi", Language::Vietnamese},
+// ISO 639 codes of the languages whose mapping ignores the region (Chinese, Portuguese and
+// Serbian are told apart by region or script below). Legacy codes some systems still report
+// ("in", "iw", "no") are listed too.
+constexpr std::array<std::pair<std::string_view, Language>, 48> kPlainLocales = {{
+    {"af", Language::Afrikaans},  {"sq", Language::Albanian},   {"ar", Language::Arabic},
+    {"eu", Language::Basque},     {"be", Language::Belarusian}, {"bg", Language::Bulgarian},
+    {"ca", Language::Catalan},    {"hr", Language::Croatian},   {"cs", Language::Czech},
+    {"da", Language::Danish},     {"nl", Language::Dutch},      {"en", Language::English},
+    {"et", Language::Estonian},   {"fo", Language::Faroese},    {"fi", Language::Finnish},
+    {"fr", Language::French},     {"ka", Language::Georgian},   {"de", Language::German},
+    {"el", Language::Greek},      {"he", Language::Hebrew},     {"iw", Language::Hebrew},
+    {"hu", Language::Hungarian},  {"is", Language::Icelandic},  {"id", Language::Indonesian},
+    {"in", Language::Indonesian}, {"it", Language::Italian},    {"ja", Language::Japanese},
+    {"ko", Language::Korean},     {"lv", Language::Latvian},    {"lt", Language::Lithuanian},
+    {"mk", Language::Macedonian}, {"ml", Language::Malayalam},  {"nb", Language::Norwegian},
+    {"nn", Language::Norwegian},  {"no", Language::Norwegian},  {"fa", Language::Persian},
+    {"pl", Language::Polish},     {"ro", Language::Romanian},   {"ru", Language::Russian},
+    {"si", Language::Sinhala},    {"sk", Language::Slovak},     {"sl", Language::Slovenian},
+    {"es", Language::Spanish},    {"sv", Language::Swedish},    {"th", Language::Thai},
+    {"tr", Language::Turkish},    {"uk", Language::Ukrainian},  {"vi", Language::Vietnamese},
 }};
+
+std::optional<Language>& DeviceLanguageOverride()
+{
+    static std::optional<Language> language;
+    return language;
+}
 }  // namespace
 
 std::span<const Language> AllLanguages()
@@ -143,6 +156,8 @@ std::optional<Language> LanguageFromValue(int value)
 Language LanguageFromLocale(std::string_view locale)
 {
     // language[_territory][.codeset][@modifier]; BCP 47 tags ("zh-Hant-TW") are read alike.
+    const std::size_t at = locale.find('@');
+    const std::string modifier = at == std::string_view::npos ? std::string() : Lower(locale.substr(at + 1));
     locale = locale.substr(0, locale.find_first_of(".@"));
     const std::size_t cut = locale.find_first_of("_-");
     const std::string language = Lower(locale.substr(0, cut));
@@ -156,10 +171,12 @@ Language LanguageFromLocale(std::string_view locale)
     }
     if (language == "pt")
         return rest.starts_with("br") ? Language::PortugueseBrazil : Language::PortuguesePortugal;
+    if (language == "sr")
+        return modifier == "latin" || rest.starts_with("latn") ? Language::SerbianLatin : Language::SerbianCyrillic;
     for (const auto& [code, mapped] : kPlainLocales)
         if (language == code)
             return mapped;
-    return Language::English;
+    return Language::Unspecified;
 }
 
 Language LanguageFromEnvironment()
@@ -170,7 +187,28 @@ Language LanguageFromEnvironment()
         if (value && *value)
             return LanguageFromLocale(value);
     }
-    return Language::English;
+    return Language::Unspecified;
+}
+
+Language DetectDeviceLanguage()
+{
+    const std::optional<Language>& language = DeviceLanguageOverride();
+    return language ? *language : LanguageFromEnvironment();
+}
+
+void SetDeviceLanguage(std::optional<Language> language)
+{
+    DeviceLanguageOverride() = language;
+}
+
+std::optional<Language> ParseLanguageOrLocale(std::string_view text)
+{
+    if (std::optional<Language> named = ParseLanguage(text))
+        return named;
+    const Language fromLocale = LanguageFromLocale(text);
+    if (fromLocale == Language::Unspecified)
+        return std::nullopt;
+    return fromLocale;
 }
 
 }  // namespace Framework

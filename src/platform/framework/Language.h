@@ -78,11 +78,23 @@ std::optional<Language> ParseLanguage(std::string_view name);
 // The language with this number; nothing when the number names none.
 std::optional<Language> LanguageFromValue(int value);
 
-// Maps a POSIX locale ("pt_BR.UTF-8", "zh_TW", "ko") to a language; English for anything
-// unknown, empty, "C" or "POSIX".
+// Maps a POSIX locale ("pt_BR.UTF-8", "zh_TW", "sr_RS@latin", "ko") or a BCP 47 tag
+// ("zh-Hant-TW") to a language; Unspecified for a language the enumeration lacks and for
+// empty text, "C" or "POSIX" (no language known).
 Language LanguageFromLocale(std::string_view locale);
 
-// The process locale (LC_ALL, then LC_MESSAGES, then LANG; the first non-empty one) as a language.
+// The process locale (LC_ALL, then LC_MESSAGES, then LANG; the first non-empty one) as a
+// language; Unspecified when none is set.
 Language LanguageFromEnvironment();
+
+// The language of the device: the one set with SetDeviceLanguage (the program's --lang
+// option, tests), else the process locale.
+Language DetectDeviceLanguage();
+// None returns to the process locale. Main thread, before the services start.
+void SetDeviceLanguage(std::optional<Language> language);
+
+// A language as a person names it on a command line: an enumerator name ("Japanese") or a
+// locale ("ja_JP.UTF-8"); none when it names no language.
+std::optional<Language> ParseLanguageOrLocale(std::string_view text);
 
 }  // namespace Framework

@@ -20,7 +20,7 @@ Language LocalizationComponent::GetLanguage() const
 
 Language LocalizationComponent::GetSystemLanguage() const
 {
-    return m_SystemLanguage ? *m_SystemLanguage : LanguageFromEnvironment();
+    return m_SystemLanguage ? *m_SystemLanguage : DetectDeviceLanguage();
 }
 
 bool LocalizationComponent::AddRawString(const std::string& key, std::string value)

@@ -69,7 +69,7 @@ public:
     // returns to following the system language.
     Language GetLanguage() const;
     void SetLanguage(Language language) { m_Language = language; }
-    // The device language: from the process locale (LC_ALL, LC_MESSAGES, LANG) unless set.
+    // The device language: DetectDeviceLanguage() unless set here.
     Language GetSystemLanguage() const;
     void SetSystemLanguage(Language language) { m_SystemLanguage = language; }
 

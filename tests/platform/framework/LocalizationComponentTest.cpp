@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,7 +89,7 @@ TEST(LanguageEnumeration, EveryValueRoundTripsAndUnknownTextParsesToNothing)
     EXPECT_EQ(LanguageName(static_cast<Language>(99)), "");
 }
 
-TEST(LanguageEnumeration, ALocaleMapsToItsLanguageAndAnythingElseToEnglish)
+TEST(LanguageEnumeration, ALocaleMapsToItsLanguageAndAnUnknownOneToUnspecified)
 {
     const std::vector<std::pair<std::string_view, Language>> locales = {
         {"en_US.UTF-8", Language::English},
@@ -107,13 +109,53 @@ TEST(LanguageEnumeration, ALocaleMapsToItsLanguageAndAnythingElseToEnglish)
         {"zh_HK", Language::ChineseTraditional},
         {"zh_CN.GB18030", Language::ChineseSimplified},
         {"zh", Language::ChineseSimplified},
-        {"sv_SE", Language::English},
-        {"C", Language::English},
-        {"POSIX", Language::English},
-        {"", Language::English},
+        {"sv_SE", Language::Swedish},
+        {"it_IT.UTF-8", Language::Italian},
+        {"nb_NO", Language::Norwegian},
+        {"sr_RS", Language::SerbianCyrillic},
+        {"sr_RS@latin", Language::SerbianLatin},
+        {"xx_YY", Language::Unspecified},
+        {"C", Language::Unspecified},
+        {"POSIX", Language::Unspecified},
+        {"", Language::Unspecified},
     };
     for (const auto& [locale, language] : locales)
         EXPECT_EQ(LanguageFromLocale(locale), language) << "'" << locale << "'";
+}
+
+TEST(LanguageEnumeration, TheDeviceLanguageIsTheOneSetElseTheProcessLocale)
+{
+    // Restores the locale variables and the device language whatever the test does.
+    struct Environment
+    {
+        std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+        Environment()
+        {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            {
+                const char* value = std::getenv(name);
+                saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+                ::unsetenv(name);
+            }
+        }
+        ~Environment()
+        {
+            for (const auto& [name, value] : saved)
+                value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+            SetDeviceLanguage(std::nullopt);
+        }
+    } environment;
+
+    SetDeviceLanguage(std::nullopt);
+    EXPECT_EQ(DetectDeviceLanguage(), Language::Unspecified);
+    ::setenv("LANG", "ko_KR.UTF-8", 1);
+    EXPECT_EQ(DetectDeviceLanguage(), Language::Korean);
+    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);  // LC_ALL wins over LANG
+    EXPECT_EQ(DetectDeviceLanguage(), Language::Japanese);
+    SetDeviceLanguage(Language::Thai);
+    EXPECT_EQ(DetectDeviceLanguage(), Language::Thai);
+    SetDeviceLanguage(std::nullopt);
+    EXPECT_EQ(DetectDeviceLanguage(), Language::Japanese);
 }
 
 TEST_F(LocalizationService, TheLanguageFollowsTheSystemUntilOneIsSet)

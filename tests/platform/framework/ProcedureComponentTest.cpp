@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Asset.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/framework/FrameworkRegistration.h"
 #include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/ProcedureRegistry.h"
 
 using namespace Framework;
 
@@ -103,7 +110,7 @@ protected:
         procedures->SetEntranceProcedure<Launch>();
     }
 
-    // Runs the first frame (start and one update) and empties the journal.
+    // Runs the first frame (the machine starts at its end) and empties the journal.
     void StartMachine()
     {
         world.Tick(kFrame);
@@ -126,8 +133,8 @@ TEST_F(ProcedureMachine, StartInitialisesEveryProcedureBeforeEnteringTheEntrance
 {
     world.Tick(kFrame);
 
-    EXPECT_EQ(journal, (Journal{"Launch.OnInit", "Preload.OnInit", "ChangeScene.OnInit", "Launch.OnEnter",
-                                "Launch.OnUpdate"}));
+    // The machine starts at the end of the component's first frame; updates follow from the next.
+    EXPECT_EQ(journal, (Journal{"Launch.OnInit", "Preload.OnInit", "ChangeScene.OnInit", "Launch.OnEnter"}));
     EXPECT_EQ(procedures->GetCurrentProcedure(), launch);
     EXPECT_EQ(FrameworkComponent::Get<ProcedureComponent>(), procedures);
     EXPECT_TRUE(procedures->HasProcedure<ChangeScene>());
@@ -146,7 +153,7 @@ TEST_F(ProcedureMachine, UpdateReachesTheCurrentProcedureOnlyWithGameAndRealSeco
     EXPECT_EQ(journal, (Journal{"Launch.OnUpdate", "Launch.OnUpdate"}));
     EXPECT_FLOAT_EQ(launch->lastRealElapse, static_cast<float>(kFrame));
     EXPECT_FLOAT_EQ(launch->lastElapse, static_cast<float>(kFrame) * 0.5f);
-    EXPECT_NEAR(procedures->GetCurrentProcedureTime(), 3 * kFrame * 0.5, 1e-5);
+    EXPECT_NEAR(procedures->GetCurrentProcedureTime(), 2 * kFrame * 0.5, 1e-5);
 }
 
 TEST_F(ProcedureMachine, ChangeFromUpdateLeavesThenEntersBeforeTheCallerGoesOn)
@@ -322,4 +329,119 @@ TEST(ProcedureMachineData, TypedDataAnswersOnlyForTheTypeItHolds)
     fsm.SetData("", 3);
     EXPECT_FALSE(fsm.HasData(""));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "non-empty key"));
+}
+
+namespace
+{
+// Procedures a template names: made by the registry, so default-constructible; they write into
+// one journal shared with a component that notes its Start.
+std::vector<std::string>& TemplateJournal()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+struct TemplateFirst : ProcedureBase
+{
+protected:
+    void OnEnter(ProcedureOwner&) override { TemplateJournal().push_back("TemplateFirst.OnEnter"); }
+};
+struct TemplateSecond : ProcedureBase
+{
+};
+class StartProbe final : public Engine::Component
+{
+    MIROVA_COMPONENT(StartProbe)
+
+protected:
+    void Start() override { TemplateJournal().push_back("StartProbe.Start"); }
+};
+}  // namespace
+
+TEST(ProcedureMachineTemplate, TheTemplateNamesTheProceduresAndTheMachineStartsAfterEveryStartOfItsFrame)
+{
+    RegisterFrameworkComponents();
+    ProcedureRegistry& registry = ProcedureRegistry::Instance();
+    ASSERT_TRUE(registry.Register<TemplateFirst>("Test.TemplateFirst"));
+    ASSERT_TRUE(registry.Register<TemplateSecond>("Test.TemplateSecond"));
+    TemplateJournal().clear();
+    Engine::LogCapture capture;
+    Engine::World world;
+    const nlohmann::json scene = {
+        {"name", "Procedures"},
+        {"components",
+         {{{"type", "ProcedureComponent"},
+           {"availableProcedureTypeNames", {"Test.TemplateFirst", "Test.TemplateSecond", "Test.NeverRegistered"}},
+           {"entranceProcedureTypeName", "Test.TemplateFirst"}}}}};
+    Engine::SceneObject* object = world.Instantiate(scene);
+    ASSERT_NE(object, nullptr);
+    auto* procedures = object->GetComponent<ProcedureComponent>();
+    ASSERT_NE(procedures, nullptr);
+    // Made after the procedure service, so it starts after it within the same frame.
+    world.CreateObject("Later")->AddComponent<StartProbe>();
+
+    EXPECT_TRUE(procedures->HasProcedure<TemplateFirst>());
+    EXPECT_TRUE(procedures->HasProcedure<TemplateSecond>());
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Test.NeverRegistered"));
+    EXPECT_FALSE(procedures->IsRunning());
+
+    world.Tick(kFrame);
+    EXPECT_EQ(TemplateJournal(), (std::vector<std::string>{"StartProbe.Start", "TemplateFirst.OnEnter"}));
+    EXPECT_TRUE(procedures->IsRunning());
+    EXPECT_EQ(procedures->GetCurrentProcedure(), procedures->GetProcedure<TemplateFirst>());
+}
+
+TEST(ProcedureMachineTemplate, InAScenesFirstFramesTheMachineWaitsUntilEveryRootIsBuilt)
+{
+    RegisterFrameworkComponents();
+    Engine::ComponentRegistry::Instance().Register<StartProbe>();
+    ASSERT_TRUE(ProcedureRegistry::Instance().Register<TemplateFirst>("Test.TemplateFirst"));
+    TemplateJournal().clear();
+    // More roots than a frame builds: the probe on the last root arrives a frame after the service.
+    nlohmann::json roots = nlohmann::json::array();
+    roots.push_back({{"name", "Procedures"},
+                     {"components",
+                      {{{"type", "ProcedureComponent"},
+                        {"availableProcedureTypeNames", {"Test.TemplateFirst"}},
+                        {"entranceProcedureTypeName", "Test.TemplateFirst"}}}}});
+    for (std::size_t i = 1; i < Engine::SceneManager::kRootsPerFrame; ++i)
+        roots.push_back({{"name", "Filler" + std::to_string(i)}});
+    roots.push_back({{"name", "Probe"}, {"components", {{{"type", "StartProbe"}}}}});
+    Engine::World world;
+    auto scene = std::make_shared<Engine::SceneAsset>(
+        "Start", std::make_unique<nlohmann::json>(nlohmann::json{{"name", "Start"}, {"roots", roots}}));
+    auto op = world.GetScenes().LoadSceneAsync(scene);
+
+    world.Tick(kFrame);
+    auto* procedures = FrameworkComponent::Get<ProcedureComponent>();
+    ASSERT_NE(procedures, nullptr);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_FALSE(procedures->IsRunning());
+    world.Tick(kFrame);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(TemplateJournal(), (std::vector<std::string>{"StartProbe.Start", "TemplateFirst.OnEnter"}));
+}
+
+TEST(ProcedureMachineTemplate, ARegisteredNameStaysWithItsTypeAndAnUnknownEntranceStartsNothing)
+{
+    RegisterFrameworkComponents();
+    ProcedureRegistry& registry = ProcedureRegistry::Instance();
+    ASSERT_TRUE(registry.Register<TemplateFirst>("Test.TemplateFirst"));
+    Engine::LogCapture capture;
+    EXPECT_TRUE(registry.Register<TemplateFirst>("Test.TemplateFirst"));  // the same pair again
+    EXPECT_FALSE(registry.Register<TemplateSecond>("Test.TemplateFirst"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "is taken by"));
+    EXPECT_EQ(registry.GetType("Test.TemplateFirst"), std::type_index(typeid(TemplateFirst)));
+    EXPECT_EQ(registry.Create("Test.NeverRegistered"), nullptr);
+
+    capture.Clear();
+    Engine::World world;
+    world.Instantiate(nlohmann::json{{"name", "Procedures"},
+                                     {"components",
+                                      {{{"type", "ProcedureComponent"},
+                                        {"availableProcedureTypeNames", {"Test.TemplateFirst"}},
+                                        {"entranceProcedureTypeName", "Test.NeverRegistered"}}}}});
+    world.Tick(kFrame);
+    world.Tick(kFrame);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "entrance procedure type 'Test.NeverRegistered'"));
+    EXPECT_EQ(FrameworkComponent::Get<ProcedureComponent>()->GetCurrentProcedure(), nullptr);
 }

@@ -1,0 +1,167 @@
+#include "shell/ProcedureChangeScene.h"
+
+#include <algorithm>
+
+#include "data/AssetUtility.h"
+#include "data/rows/DRScene.h"
+#include "platform/engine/Log.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/ConfigComponent.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/EntityComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/SceneComponent.h"
+#include "platform/framework/SceneEvents.h"
+#include "platform/framework/SoundComponent.h"
+#include "shell/Constant.h"
+#include "shell/EventManager.h"
+#include "shell/GameEntry.h"
+#include "shell/MainController.h"
+#include "shell/ProcedureCatwalk.h"
+#include "shell/ProcedureDressroom.h"
+
+namespace Mirova
+{
+
+void ProcedureChangeScene::OnEnter(Framework::ProcedureOwner& owner)
+{
+    ProcedureBase::OnEnter(owner);
+    EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeUpdate, {0.0f});
+    m_IsChangeSceneComplete = false;
+
+    if (Framework::EventComponent* events = GameEntry::Event)
+    {
+        ForEachSubscription([&](int id, const Framework::EventHandler& handler)
+                            { events->Subscribe(id, handler); });
+        m_Subscribed = true;
+    }
+    else
+    {
+        Engine::Log::Error(
+            "ProcedureChangeScene: no notification pool; the scene load cannot be seen to finish.");
+    }
+
+    // Nothing of the scene being left keeps playing or showing into the next one.
+    if (GameEntry::Sound)
+    {
+        GameEntry::Sound->StopAllLoadingSounds();
+        GameEntry::Sound->StopAllLoadedSounds();
+    }
+    if (GameEntry::Entity)
+    {
+        GameEntry::Entity->HideAllLoadingEntities();
+        GameEntry::Entity->HideAllLoadedEntities();
+    }
+    if (GameEntry::Base)
+        GameEntry::Base->ResetNormalGameSpeed();
+
+    const int sceneId = owner.GetData<int>(Constant::ProcedureData::NextSceneId).value_or(0);
+    auto* scenes = GameEntry::DataTable ? GameEntry::DataTable->GetDataTable<DRScene>() : nullptr;
+    const DRScene* row = scenes ? scenes->GetDataRow(sceneId) : nullptr;
+    if (!row)
+    {
+        Engine::Log::Warning(
+            "Can not load scene '" + std::to_string(sceneId) +
+            "' from data table: the Scene table has no such row. The scene change stops here.");
+        return;
+    }
+    if (!GameEntry::Scene)
+    {
+        Engine::Log::Error("ProcedureChangeScene: no scene service to load scene " + std::to_string(sceneId) +
+                           ".");
+        return;
+    }
+    const std::string sceneAsset = AssetUtility::GetSceneAsset(row->AssetName);
+    loadedSceneAssetNames = GameEntry::Scene->GetLoadedSceneAssetNames();
+    // Going to the scene that is loaded now (the catwalk again) loads it afresh: the scene
+    // service loads no scene twice, so this one goes first rather than after the load.
+    if (std::erase(loadedSceneAssetNames, sceneAsset) > 0)
+        GameEntry::Scene->UnloadScene(sceneAsset);
+    GameEntry::Scene->LoadScene(sceneAsset, Constant::AssetPriority::SceneAsset, this);
+}
+
+void ProcedureChangeScene::OnUpdate(Framework::ProcedureOwner& owner, float elapseSeconds,
+                                    float realElapseSeconds)
+{
+    ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (!m_IsChangeSceneComplete)
+        return;
+    const int sceneId = owner.GetData<int>(Constant::ProcedureData::NextSceneId).value_or(0);
+    Framework::ConfigComponent* config = GameEntry::Config;
+    if (config && sceneId == config->GetInt(Constant::Config::SceneCatwalk))
+        ChangeState<ProcedureCatwalk>(owner);
+    else if (config && sceneId == config->GetInt(Constant::Config::SceneDressingRoom))
+        ChangeState<ProcedureDressroom>(owner);
+    MainController::CurSceneType = static_cast<SceneType>(sceneId);
+    EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeSuccess, {sceneId});
+}
+
+void ProcedureChangeScene::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown)
+{
+    if (m_Subscribed)
+    {
+        if (auto* events = LiveService<Framework::EventComponent>())
+            ForEachSubscription(
+                [&](int id, const Framework::EventHandler& handler)
+                {
+                    if (events->Check(id, handler))
+                        events->Unsubscribe(id, handler);
+                });
+        m_Subscribed = false;
+    }
+    ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+template <class F>
+void ProcedureChangeScene::ForEachSubscription(F&& call)
+{
+    using Self = ProcedureChangeScene;
+    using Handler = Framework::EventHandler;
+    call(Framework::LoadSceneSuccessEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadSceneSuccess));
+    call(Framework::LoadSceneFailureEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadSceneFailure));
+    call(Framework::LoadSceneUpdateEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadSceneUpdate));
+    call(Framework::LoadSceneDependencyAssetEventArgs::kEventId,
+         Handler::Bind(this, &Self::OnLoadSceneDependencyAsset));
+    call(Framework::UnloadSceneSuccessEventArgs::kEventId, Handler::Bind(this, &Self::OnUnloadSceneSuccess));
+}
+
+void ProcedureChangeScene::OnLoadSceneSuccess(const void*, const Framework::GameEventArgs& e)
+{
+    if (!Framework::IsUserData(static_cast<const Framework::LoadSceneSuccessEventArgs&>(e).UserData, this))
+        return;
+    DoChangeSceneCallBack();
+}
+
+void ProcedureChangeScene::DoChangeSceneCallBack()
+{
+    if (GameEntry::Scene)
+        for (const std::string& name : loadedSceneAssetNames)
+            GameEntry::Scene->UnloadScene(name);
+    loadedSceneAssetNames.clear();
+    // Nothing to release beyond that: the resource manager keeps every asset for the run.
+    m_IsChangeSceneComplete = true;
+    EventManager::Instance().NotifyEvent(Constant::Event::SceneLoadedSuccess, {MainController::CurSceneType});
+}
+
+void ProcedureChangeScene::OnLoadSceneFailure(const void*, const Framework::GameEventArgs& e)
+{
+    const auto& ne = static_cast<const Framework::LoadSceneFailureEventArgs&>(e);
+    if (!Framework::IsUserData(ne.UserData, this))
+        return;
+    Engine::Log::Error("ProcedureChangeScene: scene '" + ne.SceneAssetName + "' did not load (" +
+                       ne.ErrorMessage + "); the scene change stops here.");
+}
+
+void ProcedureChangeScene::OnLoadSceneUpdate(const void*, const Framework::GameEventArgs& e)
+{
+    const auto& ne = static_cast<const Framework::LoadSceneUpdateEventArgs&>(e);
+    if (!Framework::IsUserData(ne.UserData, this))
+        return;
+    EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeUpdate, {ne.Progress});
+}
+
+void ProcedureChangeScene::OnLoadSceneDependencyAsset(const void*, const Framework::GameEventArgs&) {}
+
+void ProcedureChangeScene::OnUnloadSceneSuccess(const void*, const Framework::GameEventArgs&) {}
+
+}  // namespace Mirova
