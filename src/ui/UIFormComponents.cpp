@@ -8,6 +8,7 @@
 #include "ui/GuiGroupHelper.h"
 #include "ui/InnerForm.h"
 #include "ui/InnerFormLoader.h"
+#include "ui/LaunchPage.h"
 #include "ui/UICommonDialog.h"
 #include "ui/UIDepth.h"
 #include "ui/UIEffectDepth.h"
@@ -26,6 +27,7 @@ void RegisterUIFormComponents()
     registry.Register<UICommonDialog>();
     registry.Register<InnerForm>();
     registry.Register<InnerFormLoader>();
+    registry.Register<LaunchPage>();
     registry.Register<UIEffectLoader>();
     registry.Register<UIEffectDepth>();
     registry.Register<UIEffectRenderer>();

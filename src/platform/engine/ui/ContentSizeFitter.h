@@ -1,7 +1,8 @@
 // Resizes its element to the size its content prefers, per axis: the padding and children of
-// its layout group, or a LayoutElement's preferred size; with neither (sprite and text sizes
-// are not measured) it leaves that axis alone. Runs in the layout pass, children
-// before parents, keeping the element's anchors. Depends on LayoutComponent.
+// its layout group, a text's estimated size when that text is measured in layout, or a
+// LayoutElement's preferred size; with none of them (sprite sizes are not measured) it leaves
+// that axis alone. Runs in the layout pass, children before parents, keeping the element's
+// anchors. Depends on LayoutComponent.
 #pragma once
 
 #include "platform/engine/ui/LayoutComponent.h"

@@ -1,10 +1,12 @@
 #include "platform/engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 
 #include "platform/engine/FieldVisitor.h"
+#include "platform/engine/ui/UILayout.h"
 
 namespace Engine
 {
@@ -177,7 +179,159 @@ void Append(std::vector<TextRun>& runs, std::string_view text, const Style& styl
     }
     runs.push_back({std::string(text), color, style.size, style.bold, style.italic});
 }
+
+// The next code point of `text` from `i` (advanced past it); -1 for a byte that does not start
+// a well-formed UTF-8 sequence (then one byte is consumed).
+long NextCodePoint(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    long cp = 0;
+    if (lead < 0x80)
+    {
+        ++i;
+        return lead;
+    }
+    if ((lead & 0xe0) == 0xc0)
+    {
+        extra = 1;
+        cp = lead & 0x1f;
+    }
+    else if ((lead & 0xf0) == 0xe0)
+    {
+        extra = 2;
+        cp = lead & 0x0f;
+    }
+    else if ((lead & 0xf8) == 0xf0)
+    {
+        extra = 3;
+        cp = lead & 0x07;
+    }
+    else
+    {
+        ++i;
+        return -1;
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size())
+    {
+        ++i;
+        return -1;
+    }
+    for (int k = 1; k <= extra; ++k)
+        if ((byte(i + k) & 0xc0) != 0x80)
+        {
+            ++i;
+            return -1;
+        }
+    for (int k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (byte(i + k) & 0x3f);
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+// Advance of one code point in ems of a typical sans-serif face.
+float AdvanceInEms(long cp)
+{
+    constexpr float kAverage = 0.55f;
+    if (cp < 0)
+        return kAverage;
+    if (cp == ' ')
+        return 0.28f;
+    if (cp < 0x80)
+    {
+        const char c = static_cast<char>(cp);
+        if (std::string_view("iljtfrI.,:;'!|()[]").find(c) != std::string_view::npos)
+            return 0.3f;
+        if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || c == '@')
+            return 0.85f;
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            return 0.65f;
+        return cp < 0x20 ? 0.0f : 0.52f;
+    }
+    // Combining marks, Thai vowel signs above and below and tone marks, zero-width characters.
+    if ((cp >= 0x0300 && cp <= 0x036f) || cp == 0x0e31 || (cp >= 0x0e34 && cp <= 0x0e3a) ||
+        (cp >= 0x0e47 && cp <= 0x0e4e) || (cp >= 0x200b && cp <= 0x200f) || cp == 0xfeff)
+        return 0.0f;
+    // Hangul, CJK punctuation, kana and ideographs, full-width forms.
+    if ((cp >= 0x1100 && cp <= 0x11ff) || (cp >= 0x2e80 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) ||
+        (cp >= 0xf900 && cp <= 0xfaff) || (cp >= 0xff00 && cp <= 0xff60) || (cp >= 0x20000 && cp <= 0x3ffff))
+        return 1.0f;
+    if (cp >= 0x0400 && cp <= 0x04ff)
+        return 0.6f;
+    return kAverage;
+}
+
+constexpr float kLineHeightEms = 1.2f;
+constexpr float kBoldWidening = 1.06f;
 }  // namespace
+
+void Text::SetText(std::string text)
+{
+    if (m_MeasureInLayout && text != m_Text)
+        UILayout::MarkDirty();
+    m_Text = std::move(text);
+}
+
+void Text::SetFontSize(int size)
+{
+    if (m_MeasureInLayout && size != m_FontSize)
+        UILayout::MarkDirty();
+    m_FontSize = size;
+}
+
+void Text::SetFontStyle(FontStyle style)
+{
+    if (m_MeasureInLayout && style != m_FontStyle)
+        UILayout::MarkDirty();
+    m_FontStyle = style;
+}
+
+void Text::SetLineSpacing(float spacing)
+{
+    if (m_MeasureInLayout && spacing != m_LineSpacing)
+        UILayout::MarkDirty();
+    m_LineSpacing = spacing;
+}
+
+void Text::SetMeasureInLayout(bool value)
+{
+    if (value != m_MeasureInLayout)
+        UILayout::MarkDirty();
+    m_MeasureInLayout = value;
+}
+
+float Text::EstimateWidth(std::string_view utf8, int fontSize, bool bold)
+{
+    float ems = 0;
+    for (std::size_t i = 0; i < utf8.size();)
+        ems += AdvanceInEms(NextCodePoint(utf8, i));
+    return ems * static_cast<float>(fontSize) * (bold ? kBoldWidening : 1.0f);
+}
+
+Vector2 Text::GetPreferredSize() const
+{
+    if (GetText().empty())
+        return {0, 0};
+    float widest = 0, line = 0;
+    int lines = 1;
+    for (const TextRun& run : GetRuns())
+    {
+        const int size = run.fontSize > 0 ? run.fontSize : m_FontSize;
+        std::string_view rest = run.text;
+        for (std::size_t nl; (nl = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(nl + 1))
+        {
+            line += EstimateWidth(rest.substr(0, nl), size, run.bold);
+            widest = std::max(widest, line);
+            line = 0;
+            ++lines;
+        }
+        line += EstimateWidth(rest, size, run.bold);
+    }
+    widest = std::max(widest, line);
+    return {widest,
+            static_cast<float>(lines) * static_cast<float>(m_FontSize) * kLineHeightEms * m_LineSpacing};
+}
 
 void Text::VisitFields(FieldVisitor& v)
 {
@@ -189,6 +343,7 @@ void Text::VisitFields(FieldVisitor& v)
     v.Field("lineSpacing", m_LineSpacing);
     detail::VisitEnumField(v, *this, "alignment", m_Alignment, TextAnchor::LowerRight);
     v.Field("richText", m_RichText);
+    v.Field("measureInLayout", m_MeasureInLayout);
 }
 
 void Text::ParseRichText(std::string_view text, Color color, int fontSize, bool bold, bool italic,

@@ -5,6 +5,10 @@
 // is shown as written; a tag left open runs to the end of the text. A run's colour is the
 // tag's colour with its alpha multiplied by the text colour's alpha, so fading the text
 // fades every run. Depends on Graphic and UITypes.
+//
+// Sizes are estimated, never measured with a font file, so layouts come out the same headless
+// and in a window: see GetPreferredSize. With measureInLayout on, the layout pass takes that
+// estimate as the element's preferred size; off (the default), the template sizes the element.
 #pragma once
 
 #include <string>
@@ -44,15 +48,15 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
     virtual const std::string& GetText() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
+    void SetText(std::string text);
     const std::string& GetFont() const { return m_Font; }
     void SetFont(std::string font) { m_Font = std::move(font); }
     int GetFontSize() const { return m_FontSize; }
-    void SetFontSize(int size) { m_FontSize = size; }
+    void SetFontSize(int size);
     FontStyle GetFontStyle() const { return m_FontStyle; }
-    void SetFontStyle(FontStyle style) { m_FontStyle = style; }
+    void SetFontStyle(FontStyle style);
     float GetLineSpacing() const { return m_LineSpacing; }
-    void SetLineSpacing(float spacing) { m_LineSpacing = spacing; }
+    void SetLineSpacing(float spacing);
     TextAnchor GetAlignment() const { return m_Alignment; }
     void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
     bool IsRichText() const { return m_RichText; }
@@ -62,6 +66,22 @@ public:
     const std::vector<TextRun>& GetRuns() const;
     // The text as shown: markup removed.
     std::string GetPlainText() const;
+
+    // Whether the layout pass sizes this element by GetPreferredSize (a LayoutElement on the
+    // object still wins per axis). While on, changing the text or its style re-runs the layout;
+    // a text that computes what it shows (an override of GetText) must mark the layout itself.
+    bool GetMeasureInLayout() const { return m_MeasureInLayout; }
+    void SetMeasureInLayout(bool value);
+
+    // The estimated drawn size in canvas units, markup removed: the widest line (lines split at
+    // "\n"), and the line count times the font size times 1.2 times lineSpacing.
+    Vector2 GetPreferredSize() const;
+    // Estimated advance of one line of UTF-8 text in a typical sans-serif face: each character
+    // takes a share of `fontSize` by its kind (spaces and narrow Latin letters less, capitals
+    // and wide letters more, Cyrillic and Thai about average, Thai vowel and tone marks and
+    // other combining marks nothing, CJK ideographs, kana, Hangul and full-width forms one em);
+    // bold is 6 % wider. Bytes that are not UTF-8 count as one average character each.
+    static float EstimateWidth(std::string_view utf8, int fontSize, bool bold = false);
 
     // Reads `text` into runs with the given base style (`out` is replaced).
     static void ParseRichText(std::string_view text, Color color, int fontSize, bool bold, bool italic,
@@ -75,6 +95,7 @@ private:
     float m_LineSpacing = 1;
     TextAnchor m_Alignment = TextAnchor::UpperLeft;
     bool m_RichText = true;
+    bool m_MeasureInLayout = false;
 
     // GetRuns' cache and what it was made from.
     mutable std::vector<TextRun> m_Runs;

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/UITree.h"
 
 namespace Engine
@@ -148,14 +149,21 @@ void UILayout::RunPass(detail::UITree& tree, bool rootIsCanvas)
         detail::UINode& node = nodes[i];
         if (!node.live || !node.rect)
             continue;
-        // Sprite and text sizes are not measured: without a layout group or a LayoutElement
-        // an element prefers nothing, and a fitter leaves it as it is.
+        // Sprite sizes are not measured, texts only when they ask for it: without a layout
+        // group, a measured text or a LayoutElement an element prefers nothing, and a fitter
+        // leaves it as it is.
         Vector2 preferred, flexible;
         bool known[2] = {false, false};
         if (Live(node.layoutGroup))
         {
             GatherChildren(nodes, i, node.size, children);
             preferred = node.layoutGroup->CalculatePreferredSize(children, node.size);
+            known[0] = known[1] = true;
+        }
+        else if (const auto* text = dynamic_cast<const Text*>(node.graphic);
+                 Live(text) && text->GetMeasureInLayout())
+        {
+            preferred = text->GetPreferredSize();
             known[0] = known[1] = true;
         }
         if (Live(node.layoutElement))
