@@ -16,6 +16,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "analytics/TLog.h"
+#include "console/ConsoleCalls.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneObject.h"
@@ -314,7 +316,8 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"forms", bind(&GameConsole::Forms)},   {"ui", bind(&GameConsole::Ui)},
         {"click", bind(&GameConsole::Click)},   {"setting", bind(&GameConsole::Setting)},
         {"pref", bind(&GameConsole::Pref)},     {"log", bind(&GameConsole::LogLines)},
-        {"quit", bind(&GameConsole::Quit)},
+        {"quit", bind(&GameConsole::Quit)},     {"state", bind(&GameConsole::State)},
+        {"call", bind(&GameConsole::Call)},     {"events", bind(&GameConsole::Events)},
     };
 }
 
@@ -548,6 +551,47 @@ std::string GameConsole::LogLines(const Args& args)
     // The answer is built before it is logged anywhere, so it shows the lines before this command.
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), m_Log.size());
     return Ok(json(std::vector<std::string>(m_Log.end() - static_cast<long>(n), m_Log.end())));
+}
+
+std::string GameConsole::State(const Args& args)
+{
+    if (args.empty() || args.size() > 2)
+        return Error("state takes: state item|user|theme|shop|attribute|olympic|ad [MEMBER]");
+    json result;
+    std::string error;
+    return ConsoleCalls::State(args[0], args.size() == 2 ? args[1] : std::string(), result, error) ? Ok(result)
+                                                                                                 : Error(error);
+}
+
+std::string GameConsole::Call(const Args& args)
+{
+    if (args.empty())
+        return Error("call takes: call NAME ARGS...");
+    json result;
+    std::string error;
+    return ConsoleCalls::Call(args[0], Args(args.begin() + 1, args.end()), result, error) ? Ok(result)
+                                                                                          : Error(error);
+}
+
+// The analytics events sent last, oldest first, as {name, params}.
+std::string GameConsole::Events(const Args& args)
+{
+    const auto count = args.empty()       ? std::optional<long>(kDefaultLogLines)
+                       : args.size() == 1 ? ParseWhole(args[0])
+                                          : std::nullopt;
+    if (!count || *count < 0)
+        return Error("events takes a whole number of events (up to " + std::to_string(TLog::kKeptEvents) + ")");
+    const auto& events = TLog::RecentEvents();
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), events.size());
+    json list = json::array();
+    for (auto event = events.end() - static_cast<long>(n); event != events.end(); ++event)
+    {
+        json params = json::object();
+        for (const auto& [key, value] : event->params)
+            params[key] = value;
+        list.push_back({{"name", event->name}, {"params", std::move(params)}});
+    }
+    return Ok(list);
 }
 
 std::string GameConsole::Quit(const Args& args)

@@ -50,6 +50,9 @@ private:
     std::string Setting(const Args& args);
     std::string Pref(const Args& args);
     std::string LogLines(const Args& args);
+    std::string State(const Args& args);
+    std::string Call(const Args& args);
+    std::string Events(const Args& args);
     std::string Quit(const Args& args);
 
     // The text of the line being run after its first `words` words (JSON arguments keep their spaces).
