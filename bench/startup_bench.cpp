@@ -1,0 +1,141 @@
+// A cold start to the catwalk procedure on the fake clock: the start scene, the launch and
+// preload procedures with every table, the configuration, the dictionary and the asset table,
+// the player's state registered, and the scene change. The launch page's 4 s bar is skipped
+// (its LoadingFinish is called as soon as every load is in), so what is measured is the work of
+// loading and registering, not the frames spent waiting. Each run starts on a fresh data folder.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/BuiltinResources.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/DataPaths.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/framework/ProcedureComponent.h"
+#include "resources/AssetTable.h"
+#include "resources/AssetTableXMLProvider.h"
+#include "shell/EventManager.h"
+#include "shell/GameComponents.h"
+#include "shell/GameEntry.h"
+#include "shell/MainController.h"
+#include "shell/ProcedureCatwalk.h"
+#include "shell/ProcedurePreload.h"
+#include "state/ProxyManager.h"
+#include "state/TimeUtils.h"
+#include "state/UserLayerManager.h"
+#include "state/UserPrefs.h"
+#include "ui/UIFormRegistry.h"
+
+namespace
+{
+constexpr double kFrame = 1.0 / 45;
+constexpr int kMaxFrames = 600;
+
+std::filesystem::path FreshFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "mirova-startup-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return {};
+    return pattern;
+}
+
+void ResetProcessState()
+{
+    Mirova::MainController::CurSceneType = static_cast<Mirova::SceneType>(0);
+    Mirova::AssetTableXMLProvider::ResetForTests();
+    Mirova::AssetTable::DestroyInstance();
+    Mirova::UIFormRegistry::DestroyInstance();
+    Mirova::UserLayerManager::DestroyInstance();
+    Mirova::ProxyManager::DestroyInstance();
+    Mirova::EventManager::DestroyInstance();
+}
+
+template <class P>
+bool IsCurrent()
+{
+    auto* procedures = Mirova::GameEntry::Procedure;
+    return procedures && procedures->GetCurrentProcedure() != nullptr &&
+           procedures->GetCurrentProcedure() == procedures->GetProcedure<P>();
+}
+
+bool AllLoaded(const Mirova::ProcedurePreload& preload)
+{
+    const auto& flags = preload.LoadedFlags();
+    return !flags.empty() && std::all_of(flags.begin(), flags.end(), [](const auto& flag) { return flag.second; });
+}
+
+// One cold start; answers the frames it took (0 when it did not reach the catwalk).
+int ColdStart(Engine::FakeClock& clock)
+{
+    Engine::World world;
+    auto scene = Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher");
+    if (!scene)
+        return 0;
+    world.GetScenes().LoadSceneAsync(scene);
+    for (int frame = 1; frame <= kMaxFrames; ++frame)
+    {
+        clock.Advance(kFrame);
+        world.Tick(kFrame);
+        if (IsCurrent<Mirova::ProcedureCatwalk>())
+            return frame;
+        if (IsCurrent<Mirova::ProcedurePreload>())
+        {
+            auto& preload = *Mirova::GameEntry::Procedure->GetProcedure<Mirova::ProcedurePreload>();
+            if (AllLoaded(preload) && !preload.IsAgreed())
+                preload.LoadingFinish();
+        }
+    }
+    return 0;
+}
+
+void BM_ColdStartToCatwalk(benchmark::State& state)
+{
+    Engine::DataPaths::SetResourceRoot(MIROVA_RESOURCES_DIR);
+    Mirova::RegisterGameComponents();
+    const int quiet = Engine::Log::Subscribe([](const Engine::LogLine&) {});
+    Engine::Log::SetEchoToStderr(false);
+    Engine::FakeClock clock;
+    Mirova::TimeUtils::SetClock(&clock);
+    int frames = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const std::filesystem::path data = FreshFolder();
+        Engine::DataPaths::SetPersistentDataPath(data);
+        auto prefs = std::make_unique<Engine::PreferenceStore>(data);
+        Mirova::UserPrefs::SetStore(prefs.get());
+        ResetProcessState();
+        state.ResumeTiming();
+
+        frames = ColdStart(clock);
+
+        state.PauseTiming();
+        ResetProcessState();
+        Mirova::UserPrefs::SetStore(nullptr);
+        prefs.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+        if (frames == 0)
+        {
+            state.SkipWithError("the start-up never reached the catwalk procedure");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    Mirova::TimeUtils::SetClock(nullptr);
+    Engine::Log::Unsubscribe(quiet);
+}
+BENCHMARK(BM_ColdStartToCatwalk)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+}  // namespace
+
+BENCHMARK_MAIN();
