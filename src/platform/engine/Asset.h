@@ -13,6 +13,8 @@
 namespace Engine
 {
 
+class Material;
+
 enum class AssetType
 {
     Any,
@@ -20,6 +22,7 @@ enum class AssetType
     ObjectTemplate,  // .prefab: an object tree to instantiate
     Scene,           // .scene: object trees loaded through the scene manager
     Audio,           // .wav .ogg .mp3: a clip the audio backend decodes from its file
+    Material,        // .mat: a JSON material {"name", "color", "texture"}
 };
 
 const char* AssetTypeName(AssetType type);
@@ -95,6 +98,23 @@ public:
 
 private:
     std::string m_FilePath;
+};
+
+// A material file. Renderers that are given GetMaterial() share it with the asset (and with
+// each other); a renderer's own copies come from MeshRenderer::GetMaterials().
+class MaterialAsset final : public Asset
+{
+public:
+    static constexpr AssetType kType = AssetType::Material;
+    MaterialAsset(std::string name, std::shared_ptr<Material> material)
+        : Asset(std::move(name)), m_Material(std::move(material))
+    {
+    }
+    AssetType GetType() const override { return kType; }
+    const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+
+private:
+    std::shared_ptr<Material> m_Material;
 };
 
 }  // namespace Engine

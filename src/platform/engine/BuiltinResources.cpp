@@ -8,6 +8,7 @@
 
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/FileSystem.h"
+#include "platform/engine/Material.h"
 
 namespace Engine
 {
@@ -20,7 +21,7 @@ struct KnownExtension
 };
 
 // Search order for a short name without a preferred extension.
-constexpr std::array<KnownExtension, 12> kKnownExtensions = {{
+constexpr std::array<KnownExtension, 13> kKnownExtensions = {{
     {"prefab", AssetType::ObjectTemplate},
     {"scene", AssetType::Scene},
     {"txt", AssetType::Text},
@@ -33,6 +34,7 @@ constexpr std::array<KnownExtension, 12> kKnownExtensions = {{
     {"wav", AssetType::Audio},
     {"ogg", AssetType::Audio},
     {"mp3", AssetType::Audio},
+    {"mat", AssetType::Material},
 }};
 
 std::string Lower(std::string_view text)
@@ -58,6 +60,7 @@ const char* AssetTypeName(AssetType type)
         case AssetType::ObjectTemplate: return "ObjectTemplate";
         case AssetType::Scene: return "Scene";
         case AssetType::Audio: return "Audio";
+        case AssetType::Material: return "Material";
     }
     return "?";
 }
@@ -169,6 +172,19 @@ std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetT
             if (extension == "scene")
                 return std::make_shared<SceneAsset>(name, std::move(json));
             return std::make_shared<ObjectTemplateAsset>(name, std::move(json));
+        }
+        case AssetType::Material:
+        {
+            auto json = nlohmann::json::parse(*contents, nullptr, false);
+            std::string why;
+            auto material = json.is_discarded() ? std::nullopt : Material::FromJson(json, &why);
+            if (!material)
+            {
+                SetError(error, "'" + path->string() + "' is not a material: " +
+                                    (json.is_discarded() ? std::string("not JSON") : why) + ".");
+                return nullptr;
+            }
+            return std::make_shared<MaterialAsset>(name, std::make_shared<Material>(std::move(*material)));
         }
         case AssetType::Audio:
         case AssetType::Any:

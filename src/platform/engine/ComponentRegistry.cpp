@@ -1,6 +1,10 @@
 #include "platform/engine/ComponentRegistry.h"
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/MeshFilter.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/ui/UIComponents.h"
 
@@ -47,6 +51,10 @@ void RegisterEngineComponents()
     registry.Register<Camera>();
     registry.Register<BoxCollider>();
     registry.Register<KinematicBody>();
+    registry.Register<MeshRenderer>();
+    registry.Register<Animator>();
+    registry.Register<ParticleSystem>();
+    registry.Register<MeshFilter>();
     RegisterUIComponents();
 }
 

@@ -36,7 +36,8 @@ private:
     std::map<std::string, Factory, std::less<>> m_Factories;
 };
 
-// The engine's own component types (colliders, bodies, cameras). Idempotent.
+// The engine's own component types (colliders, bodies, cameras, meshes, renderers, animators,
+// particle systems). Idempotent.
 void RegisterEngineComponents();
 
 }  // namespace Engine

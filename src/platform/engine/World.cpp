@@ -6,6 +6,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Physics.h"
@@ -28,7 +29,8 @@ constexpr int kMaxDestroyRounds = 16;
 }  // namespace
 
 World::World()
-    : m_Timers(std::make_unique<TimerManager>(*this)),
+    : m_Input(std::make_unique<Input>(*this)),
+      m_Timers(std::make_unique<TimerManager>(*this)),
       m_Tweens(std::make_unique<TweenManager>(*this)),
       m_Routines(std::make_unique<RoutineScheduler>(*this)),
       m_Triggers(std::make_unique<TriggerSystem>(*this)),
@@ -102,6 +104,7 @@ void World::Tick(double realDelta)
 
     if (m_InputHook)
         Guarded("input", m_InputHook);
+    Guarded("input", [&] { m_Input->Sample(); });
     Guarded("scene loading", [&] { m_Scenes->Step(); });
 
     ForEachComponent([&](Component& c) { Guarded("Update", [&] { c.Update(); }); });

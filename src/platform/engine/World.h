@@ -1,7 +1,8 @@
 // The world owns every scene object and runs the frame. World::Tick(realDelta), in order:
-//   input hook -> scene loading steps -> Update -> fixed steps (FixedUpdate, trigger checks, fixed-step routines)
-//   -> routines -> timers -> tweens -> LateUpdate -> render hook -> end-of-frame work
-//   (callbacks, end-of-frame routines) -> deferred destroys.
+//   input hook -> input sampling (Input) -> scene loading steps -> Update
+//   -> fixed steps (FixedUpdate, trigger checks, fixed-step routines) -> routines -> timers
+//   -> tweens -> LateUpdate -> render hook -> end-of-frame work (callbacks, end-of-frame
+//   routines) -> deferred destroys.
 // Objects and components created during a phase take part from the next phase on.
 #pragma once
 
@@ -23,6 +24,7 @@ namespace Engine
 
 class Camera;
 class Component;
+class Input;
 class RoutineScheduler;
 class SceneManager;
 class SceneObject;
@@ -46,6 +48,8 @@ public:
     Time& GetTime() { return m_Time; }
     const Time& GetTime() const { return m_Time; }
 
+    // The hook runs first in a frame (a front end pumps its device events there); what it injects
+    // into GetInput() is sampled right after it, in the same frame.
     void SetInputHook(std::function<void()> hook) { m_InputHook = std::move(hook); }
     void SetRenderHook(std::function<void()> hook) { m_RenderHook = std::move(hook); }
     // Runs once, at the end of the current frame (or of the next one when called during it).
@@ -76,6 +80,8 @@ public:
 
     // Services.
     Random& GetRandom() { return m_Random; }
+    Input& GetInput() { return *m_Input; }
+    const Input& GetInput() const { return *m_Input; }
     TimerManager& GetTimers() { return *m_Timers; }
     TweenManager& GetTweens() { return *m_Tweens; }
     RoutineScheduler& GetRoutines() { return *m_Routines; }
@@ -133,6 +139,7 @@ private:
     std::vector<Camera*> m_Cameras;
     std::function<void()> m_InputHook;
     std::function<void()> m_RenderHook;
+    std::unique_ptr<Input> m_Input;
     std::unique_ptr<TimerManager> m_Timers;
     std::unique_ptr<TweenManager> m_Tweens;
     std::unique_ptr<RoutineScheduler> m_Routines;
