@@ -18,6 +18,8 @@
 
 #include "analytics/TLog.h"
 #include "console/ConsoleCalls.h"
+#include "console/ConsoleCharacter.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneObject.h"
@@ -293,6 +295,56 @@ json PrefJson(const Engine::PreferenceStore& prefs, const std::string& key)
         return prefs.GetFloat(key);
     return prefs.GetString(key);
 }
+
+// Runs frames until the world's input has sampled everything injected (a press and its release
+// are taken a frame apart, as from a device).
+void RunInputFrames(const Engine::Input& input, const std::function<void()>& frame)
+{
+    constexpr int kMaxInputFrames = 16;
+    for (int i = 0; i < kMaxInputFrames && input.HasPendingInput(); ++i)
+        frame();
+}
+
+std::optional<float> ParsePixels(const std::string& text)
+{
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A press and release at a screen point (pixels, origin bottom-left) through the world's input,
+// as the window sends a tap: the UI and the game's input both see it.
+std::string TapCommand(Engine::World& world, const std::vector<std::string>& args,
+                       const std::function<void()>& frame)
+{
+    const auto x = args.size() == 2 ? ParsePixels(args[0]) : std::nullopt;
+    const auto y = args.size() == 2 ? ParsePixels(args[1]) : std::nullopt;
+    if (!x || !y)
+        return Error("tap takes: tap X Y (screen pixels, origin at the bottom left)");
+    Engine::Input& input = world.GetInput();
+    input.InjectPointerDown({*x, *y});
+    input.InjectPointerUp({*x, *y});
+    RunInputFrames(input, frame);
+    return Ok();
+}
+
+// A press and release of a key ("Escape", "Back", "Return", "A", "F1", ...).
+std::string KeyCommand(Engine::World& world, const std::vector<std::string>& args,
+                       const std::function<void()>& frame)
+{
+    if (args.size() != 1)
+        return Error("key takes: key NAME (Escape, Back, Return, Space, A to Z, F1 to F12, ...)");
+    const Engine::KeyCode key = Engine::KeyCodeFromName(args[0]);
+    if (key == Engine::KeyCode::None)
+        return Error("unknown key '" + args[0] + "'");
+    Engine::Input& input = world.GetInput();
+    input.InjectKeyDown(key);
+    input.InjectKeyUp(key);
+    RunInputFrames(input, frame);
+    return Ok();
+}
 }  // namespace
 
 GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
@@ -318,6 +370,17 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"pref", bind(&GameConsole::Pref)},     {"log", bind(&GameConsole::LogLines)},
         {"quit", bind(&GameConsole::Quit)},     {"state", bind(&GameConsole::State)},
         {"call", bind(&GameConsole::Call)},     {"events", bind(&GameConsole::Events)},
+        {"tap", [this](const Args& args) { return TapCommand(m_World, args, [this] { RunFrames(1); }); }},
+        {"key", [this](const Args& args) { return KeyCommand(m_World, args, [this] { RunFrames(1); }); }},
+        {"character",
+         [this](const Args& args)
+         {
+             json result;
+             std::string error;
+             if (args.size() != 1)
+                 return Error("character takes: character player|enemy");
+             return ConsoleCharacter::Describe(m_World, args[0], result, error) ? Ok(result) : Error(error);
+         }},
     };
 }
 

@@ -401,6 +401,7 @@ std::vector<std::string> Run(const std::filesystem::path& resourceRoot)
     ContentSet set = ContentSet::Read(resourceRoot, problems);
     detail::Checker(set, problems).RunAll();
     CheckUIGroups(resourceRoot, set, problems);
+    detail::CheckFiles(resourceRoot, set, problems);
     return problems;
 }
 

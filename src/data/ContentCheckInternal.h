@@ -1,10 +1,11 @@
-// The content checker shared by ContentCheck.cpp, ContentCheckTables.cpp and
+// The content checker shared by ContentCheck.cpp, ContentCheckTables.cpp, ContentCheckFiles.cpp and
 // ContentCheckCrossRefs.cpp: one Check<Table>() per table plus the rules that span tables, each
 // problem one line naming the table and row. Internal to the data module.
 #pragma once
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -105,5 +106,9 @@ private:
     std::map<int, const DRSound*> m_Sounds;
     std::set<int> m_Forms;
 };
+
+// ContentCheckFiles.cpp: the rules over the asset files below `root` (character templates,
+// materials, effects, sounds).
+void CheckFiles(const std::filesystem::path& root, const ContentSet& set, std::vector<std::string>& problems);
 
 }  // namespace Mirova::ContentCheck::detail

@@ -1,12 +1,26 @@
 #include "shell/GameComponents.h"
 
+#include "gameplay/CharacterBase.h"
 #include "gameplay/DressRoomManager.h"
+#include "gameplay/Enemy.h"
+#include "gameplay/DressShoes.h"
+#include "gameplay/FlatClothes.h"
+#include "gameplay/EasyInput.h"
 #include "gameplay/InputManager.h"
+#include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
+#include "gameplay/ShoesInfo.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/framework/FrameworkRegistration.h"
 #include "platform/framework/ProcedureRegistry.h"
+#include "resources/ActivatablePoolPrefabBase.h"
 #include "resources/AssetResourceComponent.h"
+#include "resources/AutoDestroy.h"
+#include "resources/PoolPrefabBase.h"
+#include "resources/PrefabPoolManager.h"
+#include "screens/EmojiIcon.h"
+#include "screens/LightBallEffect.h"
+#include "screens/SmileIcon.h"
 #include "shell/BuiltinDataComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/ProcedureCatwalk.h"
@@ -27,8 +41,24 @@ void RegisterGameComponents()
     registry.Register<BuiltinDataComponent>();
     registry.Register<AssetResourceComponent>();
     registry.Register<InputManager>();
+    registry.Register<EasyInput>();
     registry.Register<PlayerManager>();
     registry.Register<DressRoomManager>();
+    registry.Register<CharacterBase>();
+    registry.Register<Player>();
+    registry.Register<Enemy>();
+    registry.Register<ShoesInfo>();
+    CharacterBase::RegisterAnimatorController();
+    // Object pools and their pooled objects.
+    registry.Register<PrefabPoolManager>();
+    registry.Register<AutoDestroy>();
+    registry.Register<PoolPrefabBase>();
+    registry.Register<ActivatablePoolPrefabBase>();
+    registry.Register<SmileIcon>();
+    registry.Register<EmojiIcon>();
+    registry.Register<LightBallEffect>();
+    registry.Register<FlatClothes>();
+    registry.Register<DressShoes>();
     RegisterUIFormComponents();
 
     // The start scene names these in its procedure service.

@@ -25,15 +25,14 @@ void ProcedureBase::OnEnter(Framework::ProcedureOwner& owner)
     Framework::ProcedureBase::OnEnter(owner);
     ownerState = &owner;
     if (InputManager* input = InputManager::Instance())
-        m_EscapeClickId = input->AddEscapeClick([this] { OnEscapeClick(); });
+        input->escapeClick.AddListener(EscapeClickHandler());
 }
 
 void ProcedureBase::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown)
 {
     // No new input manager is made for this: one that is gone holds no route any more.
-    if (m_EscapeClickId != 0 && InputManager::HasInstance())
-        InputManager::Instance()->RemoveEscapeClick(m_EscapeClickId);
-    m_EscapeClickId = 0;
+    if (InputManager::HasInstance())
+        InputManager::Instance()->escapeClick.RemoveListener(EscapeClickHandler());
     Framework::ProcedureBase::OnLeave(owner, isShutdown);
 }
 

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/engine/Delegate.h"
 #include "platform/framework/FrameworkComponent.h"
 #include "platform/framework/ProcedureBase.h"
 #include "shell/EventEntity.h"
@@ -55,8 +56,11 @@ protected:
 private:
     // No procedure reacts to the back key.
     void OnEscapeClick() {}
-
-    int m_EscapeClickId = 0;
+    // Equal each time it is made, so the route added on enter is the one removed on leave.
+    Engine::Delegate<void()> EscapeClickHandler()
+    {
+        return Engine::Delegate<void()>::Bind(this, &ProcedureBase::OnEscapeClick);
+    }
 };
 
 }  // namespace Mirova

@@ -138,9 +138,6 @@ void ProcedurePreload::PreloadResources()
         GameEntry::Localization ? GameEntry::Localization->GetLanguage() : Framework::Language::English;
     LoadDictionary("uiText_" + std::string(Framework::LanguageName(language)));
     LoadAssetTable(std::string(kAssetTable));
-
-    if (PrefabPoolManager* pools = PrefabPoolManager::Instance())
-        pools->Init();
     CheckNewDay();
 }
 
@@ -197,6 +194,9 @@ void ProcedurePreload::OnAssetTableLoaded(const std::string& assetName,
     AssetTableXMLProvider::Init(text->GetText());
     if (AssetTableXMLProvider* provider = AssetTableXMLProvider::Instance())
         Engine::Log::Info("Asset table loaded: " + std::to_string(provider->CountOfAssetInfo()) + " assets.");
+    // The pools load their templates by asset id, so they are made once the table is in.
+    if (PrefabPoolManager* pools = PrefabPoolManager::Instance())
+        pools->Init();
     AddProcess(kAssetTableProcess);
     PreLoadUI();
 }

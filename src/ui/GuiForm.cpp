@@ -20,6 +20,7 @@
 #include "platform/framework/SoundComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "resources/AssetTable.h"
+#include "resources/SoundExtension.h"
 #include "shell/Constant.h"
 #include "shell/EventManager.h"
 #include "shell/GameEntry.h"
@@ -218,30 +219,14 @@ void GuiForm::CloseNow()
 
 std::optional<int> GuiForm::PlayUISound(int uiSoundId)
 {
-    auto* tables = UIExtension::FindService(GameEntry::DataTable);
-    auto* table = tables ? tables->GetDataTable<DRSound>() : nullptr;
-    const DRSound* row = table ? table->GetDataRow(uiSoundId) : nullptr;
-    auto info = row ? AssetTable::Instance().AssetInfoByAssetID(row->AssetId) : std::nullopt;
     auto* sound = UIExtension::FindService(GameEntry::Sound);
-    if (!row || !info || !sound)
+    if (!sound)
     {
-        Engine::Log::Warning(fmt::format("GuiForm.PlayUISound: sound {0} cannot play ({1}).", uiSoundId,
-                                         !row    ? "no Sound row"
-                                         : !info ? "no asset entry"
-                                                 : "no sound service"));
+        Engine::Log::Warning(fmt::format("GuiForm.PlayUISound: sound {0} cannot play (no sound service).", uiSoundId));
         return std::nullopt;
     }
-    Framework::PlaySoundParams params;
-    params.Priority = row->Priority;
-    params.Loop = row->Loop;
-    params.VolumeInSoundGroup = row->Volume;
-    params.SpatialBlend = row->SpatialBlend;
-    params.Time = row->Time;
-    params.MaxDistance = row->MaxDistance;
-    params.DopplerLevel = row->DopplerLevel;
-    params.Pitch = row->Pitch;
-    return sound->PlaySound(info->ProjectPath(), row->SoundGroup, Constant::AssetPriority::UISoundAsset,
-                            params);
+    // The sound row's parameters; a missing row or asset is logged there.
+    return SoundExtension::PlaySound(*sound, uiSoundId);
 }
 
 std::optional<int> GuiForm::OpenUIForm(UIFormType formType)

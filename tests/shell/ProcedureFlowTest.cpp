@@ -100,7 +100,7 @@ TEST_F(ProcedureFlow, LaunchPreloadsEverythingAndTheAgreedLaunchPageLeadsIntoThe
     EXPECT_EQ(GameEntry::UI->GetInstanceRoot()->Find(ProcedureCatwalk::kLaunchCanvasName), nullptr);
     for (Framework::UIFormLogic* form : GameEntry::UI->GetAllLoadedUIForms())
         EXPECT_NE(form->GetFormType(), static_cast<int>(UIFormType::LaunchUI));
-    EXPECT_EQ(InputManager::Instance()->EscapeClickHandlerCount(), 1u);
+    EXPECT_EQ(InputManager::Instance()->escapeClick.GetListenerCount(), 1u);
 }
 
 TEST_F(ProcedureFlow, EveryProcedureListensToTheSceneLoadedEventForTheRunOnly)
@@ -174,7 +174,7 @@ TEST_F(ProcedureFlow, TheCatwalkGoesToTheDressingRoomAndBackAndTheSplashIsOnlySo
     EXPECT_EQ(DressRoomManager::Instance(), nullptr);
     EXPECT_NE(PlayerManager::Instance(), nullptr);
     EXPECT_TRUE(lookalikeRef);
-    EXPECT_EQ(InputManager::Instance()->EscapeClickHandlerCount(), 1u);
+    EXPECT_EQ(InputManager::Instance()->escapeClick.GetListenerCount(), 1u);
 }
 
 TEST_F(ProcedureFlow, LeavingTheCatwalkForTheCatwalkLoadsItsSceneAfresh)

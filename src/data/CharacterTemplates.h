@@ -1,0 +1,42 @@
+// The two character templates (the player's model and the rival's), generated at build time from
+// the body-part table and a hand-written base description: the figure, its hit points, the roots'
+// differences and the theme palettes. Every wearable piece becomes an inactive child
+// "Player/<ObjectName>" of both templates. Depends on the body-part rows and nlohmann-json.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/rows/DRBodyParts.h"
+
+namespace Mirova::CharacterTemplates
+{
+
+// The name of the figure object below each template root; pieces hang below it.
+inline constexpr const char* kFigureName = "Player";
+
+// Body-part types whose ObjectName names an object of the model (hair, tops, trousers, shoes,
+// hats, decorations, bodies); eyebrow, skin and eye rows name a material or a colour instead.
+bool IsWearable(int bodyPartType);
+
+struct Template
+{
+    std::string fileName;  // "Player#20001.prefab"
+    std::string json;      // the template text, as written
+};
+
+// Builds every root the base describes. `problems` gets one line per fault of the base (a
+// missing or wrong-shaped member, an unknown colour name); with any fault nothing is answered.
+// Pieces of a theme the base has no palette for are coloured from the "default" palette and
+// noted in `warnings`.
+std::vector<Template> Build(const std::vector<DRBodyParts>& parts, const std::string& baseText,
+                            std::vector<std::string>& problems, std::vector<std::string>& warnings);
+
+// Reads the table (text or binary form) and the base, writes every template into `outDir`.
+// Answers the problems; none means every file was written.
+std::vector<std::string> Generate(const std::filesystem::path& bodyPartsTable,
+                                  const std::filesystem::path& baseFile, const std::filesystem::path& outDir,
+                                  std::vector<std::string>& warnings);
+
+}  // namespace Mirova::CharacterTemplates

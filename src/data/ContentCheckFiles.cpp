@@ -1,0 +1,171 @@
+// The content rules that look at asset files rather than rows: every wearable piece is an object
+// of both character templates, every eyebrow and eye material and every effect and sound the
+// tables name is a file of the tree. Part of the checker declared in ContentCheckInternal.h.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "data/AssetUtility.h"
+#include "data/CharacterTemplates.h"
+#include "data/ContentCheckInternal.h"
+#include "platform/engine/FileSystem.h"
+
+namespace Mirova::ContentCheck::detail
+{
+namespace
+{
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr int kPlayerTemplate = 20001;
+constexpr int kEnemyTemplate = 20002;
+
+// "#RRGGBB" or "#RRGGBBAA", as materials are written.
+bool IsColourText(const json& value)
+{
+    if (!value.is_string())
+        return false;
+    const std::string& text = value.get_ref<const std::string&>();
+    return !text.empty() && text[0] == '#' && (text.size() == 7 || text.size() == 9) &&
+           std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+// The names of the children of `node` (an object template), or none when it has no list.
+std::set<std::string> ChildNames(const json& node)
+{
+    std::set<std::string> names;
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const json& child : *it)
+            if (child.is_object() && child.contains("name") && child["name"].is_string())
+                names.insert(child["name"].get<std::string>());
+    return names;
+}
+
+const json* Child(const json& node, std::string_view name)
+{
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const json& child : *it)
+            if (child.is_object() && child.value("name", std::string()) == name)
+                return &child;
+    return nullptr;
+}
+
+class FileRules
+{
+public:
+    FileRules(const fs::path& root, const ContentSet& set, std::vector<std::string>& problems)
+        : m_Root(root), s(set), m_Problems(problems)
+    {
+    }
+
+    void RunAll()
+    {
+        CharacterTemplate(kPlayerTemplate, true);
+        CharacterTemplate(kEnemyTemplate, false);
+        Materials();
+        // The clothes-change, hit, magic-hit and star effects of the characters.
+        for (int id = 12007; id <= 12010; ++id)
+            JsonFile(id, "the characters' effects");
+        for (const DRSound& sound : s.Sound)
+            if (s.Assets.count(sound.AssetId))
+                File(sound.AssetId, fmt::format("Sound {}", sound.Id()));
+    }
+
+private:
+    template <class... Args>
+    void Problem(fmt::format_string<Args...> format, Args&&... args)
+    {
+        m_Problems.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    // The asset's file below the tree when its row exists and the file is there; a missing
+    // file is reported with `where`. Rows without a file of their own are the asset-table rules'.
+    std::optional<fs::path> File(int assetId, std::string_view where)
+    {
+        auto row = s.Assets.find(assetId);
+        if (row == s.Assets.end() || !row->second.starts_with(AssetUtility::AssetRoot))
+            return std::nullopt;
+        const fs::path file = m_Root / row->second.substr(AssetUtility::AssetRoot.size());
+        if (!Engine::FileSystem::Exists(file))
+        {
+            Problem("{}: asset {} names '{}', which is not in the resource tree", where, assetId,
+                    row->second);
+            return std::nullopt;
+        }
+        return file;
+    }
+
+    std::optional<json> JsonFile(int assetId, std::string_view where)
+    {
+        std::optional<fs::path> file = File(assetId, where);
+        if (!file)
+            return std::nullopt;
+        auto text = Engine::FileSystem::ReadAllText(*file);
+        json doc = text ? json::parse(*text, nullptr, false) : json();
+        if (!doc.is_object())
+        {
+            Problem("{}: asset {} ('{}') is not a JSON object", where, assetId, s.Assets.at(assetId));
+            return std::nullopt;
+        }
+        return doc;
+    }
+
+    void CharacterTemplate(int assetId, bool player)
+    {
+        const std::string where = fmt::format("character template {}", assetId);
+        std::optional<json> doc = JsonFile(assetId, where);
+        if (!doc)
+            return;
+        const std::string& path = s.Assets.at(assetId);
+        const std::string figureName = CharacterTemplates::kFigureName;
+        const json* figure = Child(*doc, figureName);
+        const json* body = figure ? Child(*figure, "Body") : nullptr;
+        std::vector<std::string> needed = {"Gbody1", "Gbody2", "Ghead1", "eyebrow", "HitPoints"};
+        if (player)
+            needed.push_back("Head");
+        const std::set<std::string> bodyParts = body ? ChildNames(*body) : std::set<std::string>();
+        for (const std::string& name : needed)
+            if (!bodyParts.count(name))
+                Problem("{}: '{}' has no object '{}/Body/{}', which the character uses", where, path,
+                        figureName, name);
+        const std::set<std::string> pieces = figure ? ChildNames(*figure) : std::set<std::string>();
+        for (const DRBodyParts& part : s.BodyParts)
+            if (CharacterTemplates::IsWearable(part.BodyPartType) && !pieces.count(part.ObjectName))
+                Problem("BodyParts {}: ObjectName '{}' has no object '{}/{}' in character template {} ('{}')",
+                        part.Id(), part.ObjectName, figureName, part.ObjectName, assetId, path);
+    }
+
+    void Materials()
+    {
+        for (const DRBodyParts& part : s.BodyParts)
+        {
+            const bool eyebrow = part.BodyPartType == Slot(ClothesType::Eyebrow);
+            if (!eyebrow && part.BodyPartType != kEyeSlot)
+                continue;
+            int id = 0;
+            // A name that is no id, or an id without a row, is the body-part rules' to report.
+            if (!DataCodec::ParseInt(part.ObjectName, id) || !s.Assets.count(id))
+                continue;
+            std::optional<json> doc =
+                JsonFile(id, fmt::format("BodyParts {} {} material", part.Id(), eyebrow ? "eyebrow" : "eye"));
+            if (doc && !IsColourText(doc->value("color", json())))
+                Problem(
+                    "BodyParts {}: material {} ('{}') needs a \"color\" written \"#RRGGBB\" or \"#RRGGBBAA\"",
+                    part.Id(), id, s.Assets.at(id));
+        }
+    }
+
+    const fs::path& m_Root;
+    const ContentSet& s;
+    std::vector<std::string>& m_Problems;
+};
+}  // namespace
+
+void CheckFiles(const fs::path& root, const ContentSet& set, std::vector<std::string>& problems)
+{
+    FileRules(root, set, problems).RunAll();
+}
+
+}  // namespace Mirova::ContentCheck::detail

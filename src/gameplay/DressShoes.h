@@ -1,0 +1,15 @@
+// DressShoes: a pooled pair of shoes on a dressing-room shelf. It has no behaviour of its own yet:
+// it is hidden in its pool and shown while handed out, as every ActivatablePoolPrefabBase.
+#pragma once
+
+#include "resources/ActivatablePoolPrefabBase.h"
+
+namespace Mirova
+{
+
+class DressShoes final : public ActivatablePoolPrefabBase
+{
+    MIROVA_COMPONENT(DressShoes)
+};
+
+}  // namespace Mirova

@@ -1,0 +1,24 @@
+#include "resources/ActivatablePoolPrefabBase.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Mirova
+{
+
+void ActivatablePoolPrefabBase::OnInit(PrefabPoolManager& /*manager*/)
+{
+    GetSceneObject().SetActive(false);
+    m_CachedTransform = &GetTransform();
+}
+
+void ActivatablePoolPrefabBase::OnSpawn(PrefabPoolManager& /*manager*/)
+{
+    GetSceneObject().SetActive(true);
+}
+
+void ActivatablePoolPrefabBase::OnDeSpawn(PrefabPoolManager& /*manager*/)
+{
+    GetSceneObject().SetActive(false);
+}
+
+}  // namespace Mirova

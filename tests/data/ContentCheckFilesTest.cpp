@@ -1,0 +1,125 @@
+// The content check over asset files: each case copies the built resource tree, takes away or
+// spoils one file (or adds a row naming one that is not there) and expects one problem line
+// naming the row and the asset.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../platform/engine/TempFolder.h"
+#include "data/ContentCheck.h"
+
+using namespace Mirova;
+namespace fs = std::filesystem;
+
+namespace
+{
+const fs::path kResources = MIROVA_RESOURCES_DIR;
+
+void Replace(const fs::path& file, const std::string& find, const std::string& replace)
+{
+    std::string text = FileText(file);
+    const std::size_t at = text.find(find);
+    ASSERT_NE(at, std::string::npos) << file << " no longer holds '" << find << "'";
+    text.replace(at, find.size(), replace);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Tables are read from their compiled form when there is one.
+void AppendRow(const fs::path& root, const std::string& table, const std::string& row)
+{
+    fs::remove(root / "DataTables" / (table + ".bytes"));
+    std::ofstream(root / "DataTables" / (table + ".txt"), std::ios::app) << "\n" << row << "\n";
+}
+
+struct Spoil
+{
+    const char* what;
+    std::function<void(const fs::path& root)> apply;
+    std::vector<std::string> expected;  // all in one problem line
+};
+
+const Spoil kSpoils[] = {
+    {"a piece no template has",
+     [](const fs::path& root) {
+         AppendRow(root, "BodyParts", "|199|2|1|top_beach_9|False|icon_top_beach_9|False|102|-1|False|True|");
+     },
+     {"BodyParts 199", "top_beach_9", "Player/top_beach_9", "20002"}},
+    {"a piece missing from the rival's template only",
+     [](const fs::path& root)
+     {
+         Replace(root / "Prefabs/Characters/Enemy#20002.prefab", "\"name\": \"hat_cowgirl_2\"",
+                 "\"name\": \"x\"");
+     },
+     {"BodyParts 710", "hat_cowgirl_2", "20002"}},
+    {"a template without its second body",
+     [](const fs::path& root) {
+         Replace(root / "Prefabs/Characters/Player#20001.prefab", "\"name\": \"Gbody2\"",
+                 "\"name\": \"Gbody3\"");
+     },
+     {"character template 20001", "Player/Body/Gbody2"}},
+    {"an eyebrow material without its file",
+     [](const fs::path& root) { fs::remove(root / "Materials/Eyebrows/eyebrow_2#14002.mat"); },
+     {"BodyParts 1702", "14002", "eyebrow_2#14002.mat", "not in the resource tree"}},
+    {"an eye material without a colour",
+     [](const fs::path& root)
+     { Replace(root / "Materials/Eyes/eye_3#14103.mat", "\"#4F8A4B\"", "\"green\""); },
+     {"BodyParts 1763", "14103", "color"}},
+    {"a sound without its file",
+     [](const fs::path& root) { fs::remove(root / "Sounds/sfx_win_fanfare#32003.wav"); },
+     {"Sound 2003", "32003", "sfx_win_fanfare#32003.wav"}},
+    {"an effect without its file",
+     [](const fs::path& root) { fs::remove(root / "Prefabs/Effects/fx_star#12010.prefab"); },
+     {"12010", "fx_star#12010.prefab"}},
+    {"a skin colour that is not hex",
+     [](const fs::path& root)
+     {
+         fs::remove(root / "DataTables/BodyParts.bytes");
+         Replace(root / "DataTables/BodyParts.txt", "|F6D7C3|", "|F6D7CG|");
+     },
+     {"BodyParts 1781", "F6D7CG", "hex"}},
+};
+
+std::vector<std::string> Check(const Spoil& spoil, TempFolder& copy)
+{
+    fs::copy(kResources, copy.Path(), fs::copy_options::recursive);
+    spoil.apply(copy.Path());
+    return ContentCheck::Run(copy.Path());
+}
+}  // namespace
+
+TEST(DataContentCheckFiles, EveryMissingOrSpoiledFileIsReportedOnTheRowThatNamesIt)
+{
+    for (const Spoil& spoil : kSpoils)
+    {
+        SCOPED_TRACE(spoil.what);
+        TempFolder copy;
+        std::vector<std::string> problems = Check(spoil, copy);
+        if (HasFatalFailure())
+            return;
+        const bool caught =
+            std::any_of(problems.begin(), problems.end(),
+                        [&](const std::string& line)
+                        {
+                            return std::all_of(spoil.expected.begin(), spoil.expected.end(),
+                                               [&](const std::string& part)
+                                               { return line.find(part) != std::string::npos; });
+                        });
+        std::string all;
+        for (const std::string& p : problems)
+            all += "\n  " + p;
+        EXPECT_TRUE(caught) << "problems:" << all;
+    }
+}
+
+TEST(DataContentCheckFiles, APieceMissingFromOneTemplateIsReportedForThatTemplateOnly)
+{
+    TempFolder copy;
+    std::vector<std::string> problems = Check(kSpoils[1], copy);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].find("20001"), std::string::npos) << problems[0];
+}
