@@ -4,6 +4,7 @@
 //   mirova-data config FILE                   (.csv text or .bytes binary)
 //   mirova-data dict FILE
 //   mirova-data check RESOURCE_ROOT
+//   mirova-data characters BODYPARTS.txt BASE.json OUTDIR   (writes the character templates)
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CharacterTemplates.h"
 #include "data/ContentCheck.h"
 #include "data/ConfigFormat.h"
 #include "data/DataRowJson.h"
@@ -30,7 +32,8 @@ int Usage()
                  "       mirova-data dump --table NAME FILE\n"
                  "       mirova-data config FILE\n"
                  "       mirova-data dict FILE\n"
-                 "       mirova-data check RESOURCE_ROOT\n");
+                 "       mirova-data check RESOURCE_ROOT\n"
+                 "       mirova-data characters BODYPARTS.txt BASE.json OUTDIR\n");
     return 2;
 }
 
@@ -147,6 +150,18 @@ int Dict(const std::string& file)
     std::printf("%s\n", out.dump(2).c_str());
     return 0;
 }
+int Characters(const std::string& table, const std::string& base, const std::string& outDir)
+{
+    std::vector<std::string> warnings;
+    std::vector<std::string> problems = CharacterTemplates::Generate(table, base, outDir, warnings);
+    for (const std::string& w : warnings)
+        std::fprintf(stderr, "warning: %s\n", w.c_str());
+    for (const std::string& p : problems)
+        std::fprintf(stderr, "error: %s\n", p.c_str());
+    if (problems.empty())
+        std::printf("mirova-data: character templates written to %s\n", outDir.c_str());
+    return problems.empty() ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -183,5 +198,7 @@ int main(int argc, char** argv)
             std::printf("mirova-data: the content set at %s is sound\n", args[1].c_str());
         return problems.empty() ? 0 : 1;
     }
+    if (command == "characters" && args.size() == 4)
+        return Characters(args[1], args[2], args[3]);
     return Usage();
 }
