@@ -1,5 +1,7 @@
 #include "analytics/TLog.h"
 
+#include <fmt/format.h>
+
 namespace Mirova
 {
 namespace
@@ -12,6 +14,19 @@ std::deque<TLogEvent>& Kept()
 }  // namespace
 
 void TLog::InitTlog() {}
+
+void TLog::game_settlement(int level, std::string_view result, int coins, std::string_view theme,
+                           std::string_view user_level, float speed_up)
+{
+    // fmt writes a float as its shortest round-trip text ("1", "1.5").
+    Record(TLogEvent{"game_settlement",
+                     {{"level", fmt::format("{}", level)},
+                      {"result", std::string(result)},
+                      {"coins", fmt::format("{}", coins)},
+                      {"theme", std::string(theme)},
+                      {"user_level", std::string(user_level)},
+                      {"speed_up", fmt::format("{}", speed_up)}}});
+}
 
 const std::deque<TLogEvent>& TLog::RecentEvents()
 {

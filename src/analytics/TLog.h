@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     static constexpr std::size_t kKeptEvents = 200;
 
     static void InitTlog();
+
+    // The level end: `result` "success" or "fail"; `theme` the level theme's analytics name;
+    // `user_level` the user layer name; `speed_up` the level's speed factor (shortest float text).
+    static void game_settlement(int level, std::string_view result, int coins, std::string_view theme,
+                                std::string_view user_level, float speed_up);
 
     // Oldest first; at most kKeptEvents. Empty until the game sends its first event.
     static const std::deque<TLogEvent>& RecentEvents();

@@ -5,10 +5,14 @@
 #include "gameplay/Enemy.h"
 #include "gameplay/DressShoes.h"
 #include "gameplay/FlatClothes.h"
+#include "gameplay/ChangePattern.h"
 #include "gameplay/EasyInput.h"
 #include "gameplay/InputManager.h"
+#include "gameplay/LevelEnd.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
+#include "gameplay/RefereeSign.h"
+#include "gameplay/TotalSigns.h"
 #include "gameplay/ShoesInfo.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/framework/FrameworkRegistration.h"
@@ -18,7 +22,9 @@
 #include "resources/AutoDestroy.h"
 #include "resources/PoolPrefabBase.h"
 #include "resources/PrefabPoolManager.h"
+#include "screens/ComboProgressUI.h"
 #include "screens/EmojiIcon.h"
+#include "screens/GameProcess.h"
 #include "screens/LightBallEffect.h"
 #include "screens/SmileIcon.h"
 #include "shell/BuiltinDataComponent.h"
@@ -43,6 +49,12 @@ void RegisterGameComponents()
     registry.Register<InputManager>();
     registry.Register<EasyInput>();
     registry.Register<PlayerManager>();
+    registry.Register<ChangePattern>();
+    registry.Register<LevelEnd>();
+    registry.Register<TotalSigns>();
+    registry.Register<RefereeSign>();
+    registry.Register<ComboProgressUI>();
+    registry.Register<GameProcess>();
     registry.Register<DressRoomManager>();
     registry.Register<CharacterBase>();
     registry.Register<Player>();

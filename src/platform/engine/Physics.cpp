@@ -1,6 +1,8 @@
 #include "platform/engine/Physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/engine/FieldVisitor.h"
@@ -110,6 +112,64 @@ void TriggerSystem::Step()
     };
     notifyBoth(entered, true);
     notifyBoth(left, false);
+}
+
+namespace
+{
+// Slab test: the distance at which the ray enters the box, or a negative value for a miss
+// (also when the ray starts inside it).
+float EnterDistance(const Ray& ray, const Bounds& box)
+{
+    float enter = -std::numeric_limits<float>::infinity();
+    float leave = std::numeric_limits<float>::infinity();
+    const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float direction[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float low[3] = {box.min.x, box.min.y, box.min.z};
+    const float high[3] = {box.max.x, box.max.y, box.max.z};
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (std::fabs(direction[axis]) < 1e-12f)
+        {
+            if (origin[axis] < low[axis] || origin[axis] > high[axis])
+                return -1;
+            continue;
+        }
+        float t0 = (low[axis] - origin[axis]) / direction[axis];
+        float t1 = (high[axis] - origin[axis]) / direction[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return -1;
+    }
+    return enter >= 0 ? enter : -1;
+}
+}  // namespace
+
+bool TriggerSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask) const
+{
+    BoxCollider* nearest = nullptr;
+    float nearestDistance = maxDistance;
+    for (BoxCollider* collider : m_Colliders)
+    {
+        if (!collider->IsActiveAndEnabled())
+            continue;
+        const int layer = collider->GetSceneObject().GetLayer();
+        if (layer < 0 || layer >= 32 || (layerMask & (1u << layer)) == 0)
+            continue;
+        const float distance = EnterDistance(ray, collider->GetWorldBounds());
+        if (distance < 0 || distance > nearestDistance)
+            continue;
+        nearest = collider;
+        nearestDistance = distance;
+    }
+    if (!nearest)
+        return false;
+    hit.collider.Reset(nearest);
+    hit.distance = nearestDistance;
+    hit.point = ray.GetPoint(nearestDistance);
+    return true;
 }
 
 void TriggerSystem::Notify(SceneObject& target, SceneObject& other, bool enter)

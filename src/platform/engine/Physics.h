@@ -1,8 +1,11 @@
 // Trigger volumes: box colliders marked as triggers are checked each fixed step against
 // objects that carry a KinematicBody. Entering calls OnTriggerEnter once per entry on the
 // components of both objects; leaving calls OnTriggerExit. There is no collision response.
+// Ray casts test the world boxes of the enabled colliders (triggers included).
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -45,6 +48,13 @@ protected:
     void OnDisable() override;
 };
 
+struct RaycastHit
+{
+    Ref<BoxCollider> collider;
+    float distance = 0;
+    Vector3 point;
+};
+
 class TriggerSystem
 {
 public:
@@ -52,6 +62,10 @@ public:
 
     // One fixed step's trigger checks.
     void Step();
+    // The nearest enabled collider on a layer of `layerMask` whose world box the ray enters
+    // within `maxDistance`; false when there is none. A ray starting inside a box misses it.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
+                 std::uint32_t layerMask = 0xFFFFFFFFu) const;
     std::size_t GetContactCount() const { return m_Contacts.size(); }
 
 private:
