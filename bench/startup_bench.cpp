@@ -5,6 +5,8 @@
 // loading and registering, not the frames spent waiting. Each run starts on a fresh data folder.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,25 +41,6 @@ namespace
 {
 constexpr double kFrame = 1.0 / 45;
 constexpr int kMaxFrames = 600;
-
-std::filesystem::path FreshFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "mirova-startup-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return {};
-    return pattern;
-}
-
-void ResetProcessState()
-{
-    Mirova::MainController::CurSceneType = static_cast<Mirova::SceneType>(0);
-    Mirova::AssetTableXMLProvider::ResetForTests();
-    Mirova::AssetTable::DestroyInstance();
-    Mirova::UIFormRegistry::DestroyInstance();
-    Mirova::UserLayerManager::DestroyInstance();
-    Mirova::ProxyManager::DestroyInstance();
-    Mirova::EventManager::DestroyInstance();
-}
 
 template <class P>
 bool IsCurrent()
@@ -109,17 +92,17 @@ void BM_ColdStartToCatwalk(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        const std::filesystem::path data = FreshFolder();
+        const std::filesystem::path data = BenchSupport::FreshFolder("mirova-startup");
         Engine::DataPaths::SetPersistentDataPath(data);
         auto prefs = std::make_unique<Engine::PreferenceStore>(data);
         Mirova::UserPrefs::SetStore(prefs.get());
-        ResetProcessState();
+        BenchSupport::ResetProcessState();
         state.ResumeTiming();
 
         frames = ColdStart(clock);
 
         state.PauseTiming();
-        ResetProcessState();
+        BenchSupport::ResetProcessState();
         Mirova::UserPrefs::SetStore(nullptr);
         prefs.reset();
         std::error_code ec;

@@ -14,17 +14,46 @@ bool ParseNumber(const std::string& text, T& out)
 }
 }  // namespace
 
+std::optional<AutoplayStrategy> ParseStrategy(const std::string& name)
+{
+    if (name == "smart")
+        return AutoplayStrategy::Smart;
+    if (name == "random")
+        return AutoplayStrategy::Random;
+    if (name == "idle")
+        return AutoplayStrategy::Idle;
+    return std::nullopt;
+}
+
+const char* StrategyName(AutoplayStrategy strategy)
+{
+    switch (strategy)
+    {
+        case AutoplayStrategy::Smart:
+            return "smart";
+        case AutoplayStrategy::Random:
+            return "random";
+        case AutoplayStrategy::Idle:
+            return "idle";
+    }
+    return "smart";
+}
+
 const char* UsageText()
 {
     return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
            "[--seed N]\n"
-           "              [--lang NAME] [--verbose] [--version] [--help]\n"
+           "              [--autoplay N [--strategy smart|random|idle]] [--lang NAME] [--verbose]\n"
+           "              [--version] [--help]\n"
            "  --headless       run without a window, on a fake clock of 45 frames per second\n"
            "  --frames N       stop after N frames\n"
            "  --script FILE    headless: run console commands from FILE ('-': stdin), one answer each\n"
            "  --data-dir DIR   saves, caches and logs (default: $XDG_DATA_HOME/mirova)\n"
            "  --resources DIR  the runtime resource tree (default: ../Resources beside the program)\n"
            "  --seed N         seed of the game's random source\n"
+           "  --autoplay N     headless: a bot plays N levels from the start screen and prints one JSON\n"
+           "                   line per level and a summary (a fresh data folder unless --data-dir)\n"
+           "  --strategy NAME  the bot's taps: smart (the correct piece, the default), random, idle\n"
            "  --lang NAME      the device language: a language name (Japanese) or a locale (ja_JP.UTF-8);\n"
            "                   default: the LC_ALL / LC_MESSAGES / LANG locale\n"
            "  --verbose        copy every log line to stderr\n";
@@ -33,6 +62,7 @@ const char* UsageText()
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error)
 {
     Options options;
+    bool strategyGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
@@ -80,6 +110,33 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
              : arg == "--script" ? options.script
                                  : options.resourcesDir) = *v;
         }
+        else if (arg == "--autoplay")
+        {
+            const std::string* v = value("--autoplay");
+            int levels = 0;
+            if (!v)
+                return std::nullopt;
+            if (!ParseNumber(*v, levels) || levels < 1)
+            {
+                error = "--autoplay takes a number of levels from 1 up, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.autoplay = levels;
+        }
+        else if (arg == "--strategy")
+        {
+            const std::string* v = value("--strategy");
+            if (!v)
+                return std::nullopt;
+            const auto strategy = ParseStrategy(*v);
+            if (!strategy)
+            {
+                error = "--strategy takes smart, random or idle, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.strategy = *strategy;
+            strategyGiven = true;
+        }
         else if (arg == "--lang")
         {
             const std::string* v = value("--lang");
@@ -110,6 +167,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (strategyGiven && !options.autoplay)
+    {
+        error = "--strategy goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.autoplay && !options.script.empty())
+    {
+        error = "--autoplay and --script cannot run together";
+        return std::nullopt;
     }
     return options;
 }

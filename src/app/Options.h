@@ -11,6 +11,18 @@
 namespace MirovaApp
 {
 
+// How the autoplay bot taps at a station: the correct piece, any offered piece, or nothing.
+enum class AutoplayStrategy
+{
+    Smart,
+    Random,
+    Idle,
+};
+
+// "smart", "random", "idle"; none for another word.
+std::optional<AutoplayStrategy> ParseStrategy(const std::string& name);
+const char* StrategyName(AutoplayStrategy strategy);
+
 struct Options
 {
     bool showVersion = false;
@@ -19,6 +31,8 @@ struct Options
     bool verbose = false;
     std::optional<long> frames;  // headless: stop after this many frames
     std::string script;          // headless: console commands from this file ("-": stdin)
+    std::optional<int> autoplay;  // headless: the bot plays this many levels
+    AutoplayStrategy strategy = AutoplayStrategy::Smart;
     std::string dataDir;
     std::string resourcesDir;
     std::uint64_t seed = 0;

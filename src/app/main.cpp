@@ -1,5 +1,8 @@
 // The mirova program: parses the command line, sets up paths and logging, and runs the game
-// headless (the window front end arrives later).
+// headless (the window front end arrives later): a number of frames, a console script, or the
+// autoplay bot.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Autoplay.h"
 #include "Options.h"
 #include "StartScene.h"
 #include "console/GameConsole.h"
@@ -67,16 +71,20 @@ int RunScript(Engine::World& world, Engine::FakeClock& clock, const std::string&
 }
 
 // Headless time is a fake clock stepped by whole frames, starting at the wall clock's date, so
-// dates shown and stored look real while a run stays independent of how fast it runs.
+// dates shown and stored look real while a run stays independent of how fast it runs. The
+// autoplay bot starts from a fixed date instead, so that its lines depend on the seed alone.
 int RunHeadless(const MirovaApp::Options& options)
 {
     Engine::World world;
     if (options.seedGiven)
         world.GetRandom().Seed(options.seed);
-    Engine::FakeClock clock(Engine::WallClock().UnixTimeMs());
+    Engine::FakeClock clock =
+        options.autoplay ? Engine::FakeClock() : Engine::FakeClock(Engine::WallClock().UnixTimeMs());
     Mirova::TimeUtils::SetClock(&clock);
     int rc = 0;
-    if (!options.script.empty())
+    if (options.autoplay)
+        rc = MirovaApp::RunAutoplay(world, clock, options, std::cout);
+    else if (!options.script.empty())
         rc = RunScript(world, clock, options.script);
     else
     {
@@ -126,6 +134,21 @@ int main(int argc, char** argv)
                                  static_cast<int>(line.text.size()), line.text.data());
             });
 
+    // The bot plays on a fresh data folder of its own unless told otherwise, so it never changes
+    // a player's saved progress and its lines depend on the seed alone.
+    std::filesystem::path autoplayData;
+    if (options->autoplay && options->dataDir.empty())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mirova-autoplay-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+        {
+            std::fprintf(stderr, "mirova: cannot make a data folder for the bot under %s\n",
+                         std::filesystem::temp_directory_path().c_str());
+            return 1;
+        }
+        autoplayData = pattern;
+        options->dataDir = pattern;
+    }
     if (!options->dataDir.empty())
         Engine::DataPaths::SetPersistentDataPath(options->dataDir);
     Engine::DataPaths::SetResourceRoot(options->resourcesDir.empty()
@@ -135,10 +158,17 @@ int main(int argc, char** argv)
     if (options->language)
         Framework::SetDeviceLanguage(*options->language);
     Mirova::RegisterGameComponents();
+    // The bot's stdout holds its JSON lines only.
     if (!options->headless)
-        std::printf("mirova: the window front end is not built yet; running headless.\n");
+        std::fprintf(options->autoplay ? stderr : stdout,
+                     "mirova: the window front end is not built yet; running headless.\n");
     int rc = RunHeadless(*options);
     if (echoWarnings >= 0)
         Engine::Log::Unsubscribe(echoWarnings);
+    if (!autoplayData.empty())
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(autoplayData, ec);
+    }
     return rc;
 }

@@ -11,9 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "console/ConsoleLevel.h"
+#include "data/rows/DRGameProp.h"
 #include "data/rows/DROlympicConfig.h"
 #include "data/rows/DRTheme.h"
 #include "data/rows/DRThemeNames.h"
+#include "gameplay/PlayerManager.h"
+#include "platform/framework/DataTableComponent.h"
+#include "shell/GameEntry.h"
 #include "state/AdProxy.h"
 #include "state/AttributeProxy.h"
 #include "state/ItemProxy.h"
@@ -94,6 +101,43 @@ ShopProxy& Shop() { return Need(ProxyManager::ShopProxy(), "ShopProxy"); }
 AttributeProxy& Attributes() { return Need(ProxyManager::AttributeProxy(), "AttributeProxy"); }
 OlymplcProxy& Olympic() { return Need(ProxyManager::OlymplcProxy(), "OlymplcProxy"); }
 AdProxy& Ads() { return Need(ProxyManager::AdProxy(), "AdProxy"); }
+
+PlayerManager& Level()
+{
+    PlayerManager* level = PlayerManager::Instance();
+    if (!level)
+        throw CallError{"no level: the catwalk scene is not loaded"};
+    return *level;
+}
+
+// The level controller's state after a call, as the console's `level` shows it.
+json LevelJson()
+{
+    json result;
+    std::string error;
+    if (!ConsoleLevel::Describe(result, error))
+        throw CallError{error};
+    return result;
+}
+
+template <class Row>
+const Row& TableRow(int id, const char* what)
+{
+    const auto* table = GameEntry::DataTable ? GameEntry::DataTable->GetDataTable<Row>() : nullptr;
+    const Row* row = table ? table->GetDataRow(id) : nullptr;
+    if (!row)
+        throw CallError{std::string("no ") + what + " with id " + std::to_string(id)};
+    return *row;
+}
+
+// Below 1 (-1) lets the level choose its theme; any other id must be a theme row.
+int ThemeArg(const Args& args, std::size_t index)
+{
+    const int theme = Int(args, index);
+    if (theme >= 1)
+        TableRow<DRTheme>(theme, "theme");
+    return theme;
+}
 
 const char* GradeName(UserGrade grade)
 {
@@ -234,6 +278,34 @@ const std::map<std::string, Entry>& Table()
              return json{{"result", config != nullptr}, {"config", config ? json(config->Id()) : json(nullptr)}};
          }}},
         {"OlymplcProxy.IsUnlockAll", {0, 0, "", [](const Args&) { return json(Olympic().IsUnlockAll()); }}},
+        // The running level: the level's state after the call (see the console's `level`).
+        {"PlayerManager.StartGame", {1, 1, "SPEED", [](const Args& a) {
+             const double speed = Number(a, 0);
+             if (!std::isfinite(speed) || speed <= 0)
+                 throw CallError{"SPEED must be a number above 0"};
+             Level().StartGame(static_cast<float>(speed));
+             return LevelJson();
+         }}},
+        {"PlayerManager.SelectGameProp", {1, 1, "PROP", [](const Args& a) {
+             PlayerManager& level = Level();
+             level.SelectGameProp(TableRow<DRGameProp>(Int(a, 0), "attack prop"));
+             return LevelJson();
+         }}},
+        {"PlayerManager.SwitchLevel", {2, 2, "NEWLEVEL THEME(-1: the level's own)", [](const Args& a) {
+             PlayerManager& level = Level();
+             level.SwitchLevel(Flag(a, 0), ThemeArg(a, 1));
+             return LevelJson();
+         }}},
+        {"PlayerManager.SwitchOlympic", {2, 2, "CONTEST THEME", [](const Args& a) {
+             PlayerManager& level = Level();
+             const int contest = TableRow<DROlympicConfig>(Int(a, 0), "contest").Id();
+             level.SwitchOlympic(contest, ThemeArg(a, 1));
+             return LevelJson();
+         }}},
+        {"PlayerManager.SkipToNextLevel", {0, 1, "[TIMEOVER=false]", [](const Args& a) {
+             Level().SkipToNextLevel(a.empty() ? false : Flag(a, 0));
+             return LevelJson();
+         }}},
         // Ads and user layers.
         {"AdProxy.AdIndex", {0, 0, "", [](const Args&) { return json(Ads().AdIndex()); }}},
         {"UserLayerManager.UserGrade", {0, 0, "", [](const Args&) {

@@ -19,34 +19,6 @@ namespace
 {
 using nlohmann::json;
 
-const char* ClothesTypeName(ClothesType type)
-{
-    switch (type)
-    {
-        case ClothesType::None:
-            return "None";
-        case ClothesType::Hair:
-            return "Hair";
-        case ClothesType::Eyebrow:
-            return "Eyebrow";
-        case ClothesType::Clothes:
-            return "Clothes";
-        case ClothesType::Pants:
-            return "Pants";
-        case ClothesType::Shoes:
-            return "Shoes";
-        case ClothesType::Hat:
-            return "Hat";
-        case ClothesType::Decorations:
-            return "Decorations";
-        case ClothesType::Skin:
-            return "Skin";
-        case ClothesType::Body:
-            return "Body";
-    }
-    return nullptr;
-}
-
 const char* MotionName(PlayerMotion motion)
 {
     switch (motion)
@@ -101,6 +73,34 @@ CharacterBase* FindModel(Engine::World& world)
     return nullptr;
 }
 }  // namespace
+
+const char* ClothesTypeName(ClothesType type)
+{
+    switch (type)
+    {
+        case ClothesType::None:
+            return "None";
+        case ClothesType::Hair:
+            return "Hair";
+        case ClothesType::Eyebrow:
+            return "Eyebrow";
+        case ClothesType::Clothes:
+            return "Clothes";
+        case ClothesType::Pants:
+            return "Pants";
+        case ClothesType::Shoes:
+            return "Shoes";
+        case ClothesType::Hat:
+            return "Hat";
+        case ClothesType::Decorations:
+            return "Decorations";
+        case ClothesType::Skin:
+            return "Skin";
+        case ClothesType::Body:
+            return "Body";
+    }
+    return nullptr;
+}
 
 bool Describe(Engine::World& world, const std::string& which, json& result, std::string& error)
 {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "shell/Enums.h"
+
 namespace Engine
 {
 class World;
@@ -24,5 +26,8 @@ namespace Mirova::ConsoleCharacter
 // parameters (null while unset); "animator" is the first animator's, null when there is none.
 // False with `error` set for another word or when no such model is in the world.
 bool Describe(Engine::World& world, const std::string& which, nlohmann::json& result, std::string& error);
+
+// The enumerator's name ("Hair", "Eyebrow", "Clothes", ...); null for a value outside the enum.
+const char* ClothesTypeName(ClothesType type);
 
 }  // namespace Mirova::ConsoleCharacter

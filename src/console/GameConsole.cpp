@@ -19,6 +19,7 @@
 #include "analytics/TLog.h"
 #include "console/ConsoleCalls.h"
 #include "console/ConsoleCharacter.h"
+#include "console/ConsoleLevel.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -380,6 +381,26 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              if (args.size() != 1)
                  return Error("character takes: character player|enemy");
              return ConsoleCharacter::Describe(m_World, args[0], result, error) ? Ok(result) : Error(error);
+         }},
+        {"level",
+         [](const Args& args)
+         {
+             json result;
+             std::string error;
+             if (!args.empty())
+                 return Error("level takes no arguments");
+             return ConsoleLevel::Describe(result, error) ? Ok(result) : Error(error);
+         }},
+        {"pick",
+         [](const Args& args)
+         {
+             json result;
+             std::string error;
+             const auto piece = args.size() == 1 ? ParseWhole(args[0]) : std::nullopt;
+             if (!piece || *piece < std::numeric_limits<int>::min() ||
+                 *piece > std::numeric_limits<int>::max())
+                 return Error("pick takes: pick ID (the id of an offered piece, see level)");
+             return ConsoleLevel::Pick(static_cast<int>(*piece), result, error) ? Ok(result) : Error(error);
          }},
     };
 }

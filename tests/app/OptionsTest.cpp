@@ -80,3 +80,38 @@ TEST(AppOptions, LangTakesALanguageNameOrALocaleAndRefusesAnythingElse)
     EXPECT_FALSE(ParseOptions({"--lang"}, error));
     EXPECT_EQ(error, "--lang needs a value");
 }
+
+TEST(AppOptions, AutoplayTakesALevelCountAndAStrategy)
+{
+    std::string error;
+    auto options =
+        ParseOptions({"--headless", "--autoplay", "30", "--strategy", "idle", "--seed", "1"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->autoplay, 30);
+    EXPECT_EQ(options->strategy, MirovaApp::AutoplayStrategy::Idle);
+    options = ParseOptions({"--autoplay", "3"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->strategy, MirovaApp::AutoplayStrategy::Smart) << "smart unless told";
+    options = ParseOptions({"--headless"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->autoplay);
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "0"}, "--autoplay takes a number of levels from 1 up, not '0'"},
+        {{"--autoplay", "ten"}, "--autoplay takes a number of levels from 1 up, not 'ten'"},
+        {{"--autoplay"}, "--autoplay needs a value"},
+        {{"--autoplay", "3", "--strategy", "clever"}, "--strategy takes smart, random or idle, not 'clever'"},
+        {{"--strategy", "random"}, "--strategy goes with --autoplay"},
+        {{"--autoplay", "3", "--script", "run.txt"}, "--autoplay and --script cannot run together"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}

@@ -1,0 +1,449 @@
+#include "app/Autoplay.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/StartScene.h"
+#include "console/ConsoleCharacter.h"
+#include "console/GameConsole.h"
+#include "data/rows/DRBodyParts.h"
+#include "data/rows/DRGameProp.h"
+#include "data/rows/DRTheme.h"
+#include "data/rows/DRThemeNames.h"
+#include "gameplay/ChangePattern.h"
+#include "gameplay/MainFormView.h"
+#include "gameplay/PlayerManager.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/World.h"
+#include "platform/framework/DataTableComponent.h"
+#include "platform/framework/SettingComponent.h"
+#include "shell/Constant.h"
+#include "shell/GameEntry.h"
+#include "state/ItemProxy.h"
+#include "state/ProxyManager.h"
+#include "state/UserProxy.h"
+
+namespace MirovaApp
+{
+namespace
+{
+using Mirova::ClothesType;
+using Mirova::DRBodyParts;
+using Mirova::DRGameProp;
+using Mirova::DRTheme;
+using Mirova::PlayerManager;
+using Json = nlohmann::ordered_json;
+
+constexpr double kFrameSeconds = Mirova::GameConsole::kFrameSeconds;
+// Upper bounds of game time for each wait; a level walks well under a minute and its end show
+// takes about half of one, so hitting one of these means the game is stuck.
+constexpr double kLaunchSeconds = 30;
+constexpr double kLevelBuildSeconds = 10;
+constexpr double kStartMoveSeconds = 10;
+constexpr double kWalkSeconds = 600;
+constexpr double kEndShowSeconds = 60;
+// The bot's own draws (random strategy) come from a source apart from the game's, so the game's
+// sequence of draws does not depend on the strategy's.
+constexpr std::uint64_t kBotSeedSalt = 0x626f742d7069636bULL;
+
+// While no main form is open, the bot stands in for it: the level controller tells this view
+// what the form would show, and the bot answers as the player would on those screens.
+class StandInMainForm final : public Mirova::MainFormView
+{
+public:
+    void ShowButtonsWith(const std::vector<const DRBodyParts*>&) override {}
+    void ShowGuide() override { guideShowing = true; }
+    void HideStarButton() override {}
+    void ShowAddScoreText(int) override {}
+    void SetPlayerPoints(int, float) override {}
+    void SetEnemyPoints(int) override {}
+    void SetUpProcess(float) override {}
+    void HideSelectView() override {}
+    void LevelEnd(bool isWin) override { levelResult = isWin; }
+    void ShowKickList() override { kickListShown = true; }
+    void ShowSkipBtn(bool show) override
+    {
+        if (!show && levelResult)
+            resultOpened = true;
+    }
+    void BackToBeforeStart() override {}
+    void BeginGame(bool) override {}
+
+    void Reset() { *this = StandInMainForm(); }
+
+    bool guideShowing = false;
+    bool kickListShown = false;
+    std::optional<bool> levelResult;  // set by LevelSuccess
+    bool resultOpened = false;        // SkipToNextLevel ran after LevelSuccess
+};
+
+const char* TypeName(ClothesType type)
+{
+    const char* name = Mirova::ConsoleCharacter::ClothesTypeName(type);
+    return name ? name : "None";
+}
+
+Json PickJson(const DRTheme& theme, ClothesType type, const DRBodyParts* piece, bool player)
+{
+    Json pick;
+    pick["type"] = TypeName(type);
+    pick["piece"] = piece ? Json(piece->Id()) : Json(nullptr);
+    pick["correct"] = piece != nullptr && piece->Theme == theme.Id();
+    pick["points"] = piece ? PickPoints(theme, *piece, player) : 0;
+    return pick;
+}
+
+double Rounded(double seconds)
+{
+    return std::round(seconds * 1000.0) / 1000.0;
+}
+
+class Bot
+{
+public:
+    Bot(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out)
+        : m_World(world),
+          m_Clock(clock),
+          m_Options(options),
+          m_Out(out),
+          m_Random(options.seed ^ kBotSeedSalt),
+          m_Console(world, [this] { Frame(); })
+    {
+    }
+
+    ~Bot()
+    {
+        if (PlayerManager* level = PlayerManager::Instance(); level && level->MainForm() == &m_View)
+            level->SetMainform(nullptr);
+    }
+
+    int Run()
+    {
+        const std::clock_t cpuStart = std::clock();
+        int wins = 0;
+        int played = 0;
+        bool ok = ReachCatwalk();
+        for (int i = 0; ok && i < m_Options.autoplay.value_or(0); ++i)
+        {
+            Json line;
+            ok = PlayLevel(line);
+            if (!ok)
+                break;
+            ++played;
+            wins += line["win"].get<bool>() ? 1 : 0;
+            m_Out << line.dump() << '\n';
+            m_Out.flush();
+        }
+        Json summary;
+        summary["levels"] = played;
+        summary["wins"] = wins;
+        summary["losses"] = played - wins;
+        summary["gameSeconds"] = Rounded(static_cast<double>(m_Frames) * kFrameSeconds);
+        summary["cpuSeconds"] = Rounded(static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+        summary["strategy"] = StrategyName(m_Options.strategy);
+        m_Out << summary.dump() << '\n';
+        m_Out.flush();
+        return ok ? 0 : 1;
+    }
+
+private:
+    void Frame()
+    {
+        m_Clock.Advance(kFrameSeconds);
+        m_World.Tick(kFrameSeconds);
+        ++m_Frames;
+    }
+
+    bool Fail(const std::string& what)
+    {
+        std::cerr << "autoplay: " << what << '\n';
+        return false;
+    }
+
+    // Runs frames until `done` holds, calling `each` after every frame; false (and a line on
+    // stderr) after `seconds` of game time.
+    bool RunUntil(const std::function<bool()>& done, double seconds, const std::string& what,
+                  const std::function<void()>& each = {})
+    {
+        const long frames = std::lround(seconds / kFrameSeconds);
+        for (long i = 0; !done(); ++i)
+        {
+            if (i >= frames)
+                return Fail(what + " did not happen within " + std::to_string(static_cast<long>(seconds)) +
+                            " s of game time");
+            Frame();
+            if (each)
+                each();
+        }
+        return true;
+    }
+
+    bool Console(const std::string& command, std::string* answer = nullptr)
+    {
+        const std::string reply = m_Console.Execute(command);
+        if (answer)
+            *answer = reply;
+        if (reply == "ok" || reply.rfind("ok ", 0) == 0)
+            return true;
+        return Fail("'" + command + "' answered: " + reply);
+    }
+
+    // The start screen as a player meets it: on a first run the launch page waits for PLAY,
+    // which is pressed through the UI; then the bar runs and the catwalk scene builds a level.
+    bool ReachCatwalk()
+    {
+        if (!LoadStartScene(m_World))
+            return Fail("the start scene did not load");
+        std::string eula;
+        const std::string launchWait =
+            "until form LaunchUI " + std::to_string(static_cast<int>(kLaunchSeconds));
+        if (!Console(launchWait) || !Console("setting get EULA", &eula))
+            return false;
+        if (eula != "ok true")
+        {
+            std::string hit;
+            if (!Console("click LaunchUI playButton", &hit))
+                return false;
+            if (hit.find("\"form\":\"LaunchUI\"") == std::string::npos)
+                return Fail("PLAY on the launch page took no tap: " + hit);
+        }
+        if (!Console("until procedure ProcedureCatwalk " + std::to_string(static_cast<int>(kLaunchSeconds))))
+            return false;
+        return RunUntil(
+            []
+            {
+                const PlayerManager* level = PlayerManager::Instance();
+                return level && level->currentTheme() && !level->patterns().empty();
+            },
+            kLevelBuildSeconds, "the first level's build");
+    }
+
+    // The level controller, or null (logged) when the catwalk scene went away.
+    PlayerManager* Level()
+    {
+        PlayerManager* level = PlayerManager::Instance();
+        if (!level)
+            Fail("the catwalk scene's level controller is gone");
+        return level;
+    }
+
+    // The first-time guide is closed by the player's first tap on a choice; a bot that does not
+    // tap closes it all the same, so an idle player still walks the level.
+    void CloseGuide(PlayerManager& level)
+    {
+        if (!m_View.guideShowing)
+            return;
+        m_View.guideShowing = false;
+        level.PauseGame(false);
+        if (Framework::SettingComponent* settings = Mirova::GameEntry::Setting)
+        {
+            settings->SetBool(Mirova::Constant::ConstValue::KEY_HAS_SHOWN_GUIDE, true);
+            settings->Save();
+        }
+    }
+
+    // The attack list's send: the last-used prop when the player owns it, else the first owned.
+    const DRGameProp* ChooseGameProp() const
+    {
+        const auto* props =
+            Mirova::GameEntry::DataTable ? Mirova::GameEntry::DataTable->GetDataTable<DRGameProp>() : nullptr;
+        const Mirova::ItemProxy* items = Mirova::ProxyManager::ItemProxy();
+        const Mirova::UserProxy* user = Mirova::ProxyManager::UserProxy();
+        if (!props || !items)
+            return nullptr;
+        if (user && items->HasItem(user->SelectingAni()))
+            if (const DRGameProp* last = props->GetDataRow(user->SelectingAni()))
+                return last;
+        return props->GetDataRow([items](const DRGameProp& row) { return items->HasItem(row.Id()); });
+    }
+
+    bool PlayLevel(Json& line)
+    {
+        PlayerManager* level = Level();
+        Mirova::UserProxy* user = Mirova::ProxyManager::UserProxy();
+        if (!level || !user)
+            return Fail("no level controller or no player state");
+        if (!level->MainForm())
+            level->SetMainform(&m_View);
+        else if (level->MainForm() != &m_View)
+            return Fail("a main form is open: the bot does not tap through its buttons yet");
+        m_View.Reset();
+        const DRTheme* theme = level->currentTheme();
+        if (!theme)
+            return Fail("the level has no theme");
+        const Mirova::DRThemeNames* themeName = level->themeName();
+
+        line["level"] = user->Level();
+        line["theme"] = themeName ? Json(themeName->ThemeName) : Json(nullptr);
+        line["themeId"] = theme->Id();
+        std::vector<ClothesType> stations;
+        Json stationNames = Json::array();
+        for (const auto& station : level->patterns())
+            if (const Mirova::ChangePattern* pattern = station.Get())
+            {
+                stations.push_back(pattern->clothesType);
+                stationNames.push_back(TypeName(pattern->clothesType));
+            }
+        line["stations"] = std::move(stationNames);
+
+        // The start tap of the main form's start screen.
+        const int scoreBefore = level->CurrentScore();
+        level->StartGame(1.0f);
+        const int bonus = level->CurrentScore() - scoreBefore;
+        if (!RunUntil([&] { return level->isGameStart(); }, kStartMoveSeconds, "the start of the walk"))
+            return false;
+
+        Json picks = Json::array();
+        Json rivalPicks = Json::array();
+        int seenStep = level->currentStep();
+        // The rival's pick of a station is what it holds when the station is settled (when the
+        // player enters the next one, or at the level end): the pick stays set until its next.
+        auto settledRivalPick = [&]
+        {
+            const DRBodyParts* rival = level->enemySelectingBodyParts();
+            const ClothesType type =
+                rival ? static_cast<ClothesType>(rival->BodyPartType) : ClothesType::None;
+            rivalPicks.push_back(PickJson(*theme, type, rival, false));
+        };
+        auto typeOfStep = [&](int step) {
+            return step >= 1 && step <= static_cast<int>(stations.size()) ? stations[step - 1]
+                                                                          : ClothesType::None;
+        };
+        auto watch = [&]
+        {
+            if (level->currentStep() != seenStep)
+            {
+                if (seenStep >= 1)
+                    settledRivalPick();
+                seenStep = level->currentStep();
+                const ClothesType type = typeOfStep(seenStep);
+                const DRBodyParts* piece =
+                    ChoosePiece(m_Options.strategy, level->bodyPartsWaitToChosen(), *theme, m_Random);
+                if (piece)
+                    level->PlayerChangeClothes(*piece, PlayerManager::ChoiceCameraOffset(type));
+                picks.push_back(PickJson(*theme, type, piece, true));
+            }
+            CloseGuide(*level);
+        };
+        if (!RunUntil([&] { return !level->isGameStart(); }, kWalkSeconds, "the level end", watch))
+            return false;
+        if (seenStep >= 1)
+            settledRivalPick();
+
+        // The level end settled the last station and added the referees' points.
+        if (level->CurrentScore() >= level->CurrentEnemyScore())
+        {
+            if (!RunUntil([&] { return m_View.kickListShown; }, kEndShowSeconds, "the attack list"))
+                return false;
+            const DRGameProp* prop = ChooseGameProp();
+            if (!prop)
+                return Fail("the player owns no attack prop to send");
+            level->SelectGameProp(*prop);
+        }
+        if (!RunUntil([&] { return m_View.levelResult.has_value(); }, kEndShowSeconds, "the attack show") ||
+            !RunUntil([&] { return m_View.resultOpened; }, kEndShowSeconds, "the result screens"))
+            return false;
+
+        const bool win = level->isWin();
+        int reward = 0;
+        if (win)
+        {
+            // The success dialog's plain claim.
+            reward = level->Rate() * level->CurrentScore();
+            user->AddCoin(reward);
+        }
+        line["picks"] = std::move(picks);
+        line["rivalPicks"] = std::move(rivalPicks);
+        line["bonus"] = bonus;
+        line["score"] = level->CurrentScore();
+        line["rivalScore"] = level->CurrentEnemyScore();
+        line["playerReferees"] = level->PlayerRefPoints();
+        line["rivalReferees"] = level->EnemyRefPoints();
+        line["win"] = win;
+        line["reward"] = reward;
+        line["coins"] = user->Coin();
+        line["rank"] = user->Rank().currentRank;
+        line["title"] = user->GetTitle();
+
+        // The success dialog's claim builds the next level; the fail dialog's retry the same one.
+        level->SwitchLevel(win, -1);
+        return RunUntil(
+            [&]
+            {
+                const PlayerManager* next = PlayerManager::Instance();
+                return next && next->currentTheme() && !next->patterns().empty() && !next->isGameStart();
+            },
+            kLevelBuildSeconds, "the next level's build");
+    }
+
+    Engine::World& m_World;
+    Engine::FakeClock& m_Clock;
+    const Options& m_Options;
+    std::ostream& m_Out;
+    Engine::Random m_Random;
+    StandInMainForm m_View;
+    long m_Frames = 0;
+    Mirova::GameConsole m_Console;
+};
+}  // namespace
+
+int PickPoints(const DRTheme& theme, const DRBodyParts& piece, bool player)
+{
+    const auto type = static_cast<ClothesType>(piece.BodyPartType);
+    if (type == ClothesType::Eyebrow)
+        return 10;
+    if (player && type == ClothesType::Hair)
+        return 5;
+    if (piece.Theme == -1)
+        return 0;
+    const auto& themes = theme.CorrectThemeSequence;
+    const auto& scores = theme.CorrectThemeScore;
+    for (std::size_t i = 0; i < themes.size(); ++i)
+        if (themes[i] == piece.Theme)
+            return i < scores.size() ? scores[i] : 0;
+    return 0;
+}
+
+const DRBodyParts* ChoosePiece(AutoplayStrategy strategy, const std::vector<const DRBodyParts*>& offered,
+                               const DRTheme& theme, Engine::Random& random)
+{
+    std::vector<const DRBodyParts*> pieces;
+    for (const DRBodyParts* piece : offered)
+        if (piece)
+            pieces.push_back(piece);
+    if (pieces.empty())
+        return nullptr;
+    switch (strategy)
+    {
+        case AutoplayStrategy::Idle:
+            return nullptr;
+        case AutoplayStrategy::Random:
+            return pieces[static_cast<std::size_t>(random.Range(0, static_cast<int>(pieces.size())))];
+        case AutoplayStrategy::Smart:
+            break;
+    }
+    const DRBodyParts* best = nullptr;
+    for (const DRBodyParts* piece : pieces)
+        if (piece->Theme == theme.Id())
+            return piece;
+        else if (!best || PickPoints(theme, *piece, true) > PickPoints(theme, *best, true))
+            best = piece;
+    return best;
+}
+
+int RunAutoplay(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out)
+{
+    Bot bot(world, clock, options, out);
+    return bot.Run();
+}
+
+}  // namespace MirovaApp

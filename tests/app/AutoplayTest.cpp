@@ -1,0 +1,195 @@
+// The autoplay bot: what it taps and how it scores a pick (small hand-built rows), and whole
+// levels played from the start scene on a fresh data folder, whose lines must add up.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../shell/StartSceneFixture.h"
+#include "app/Autoplay.h"
+#include "data/rows/DRBodyParts.h"
+#include "data/rows/DRTheme.h"
+#include "platform/engine/Random.h"
+
+using Mirova::ClothesType;
+using Mirova::DRBodyParts;
+using Mirova::DRTheme;
+using MirovaApp::AutoplayStrategy;
+using MirovaApp::ChoosePiece;
+using MirovaApp::PickPoints;
+
+namespace
+{
+
+// Theme 3 scores its own pieces 10, theme 5's 6 and theme 7's 2.
+DRTheme Theme()
+{
+    DRTheme theme;
+    theme.SetId(3);
+    theme.CorrectThemeSequence = {3, 5, 7};
+    theme.CorrectThemeScore = {10, 6, 2};
+    return theme;
+}
+
+DRBodyParts Piece(int id, ClothesType type, int theme)
+{
+    DRBodyParts piece;
+    piece.SetId(id);
+    piece.BodyPartType = static_cast<int>(type);
+    piece.Theme = theme;
+    return piece;
+}
+
+TEST(AutoplayPickPoints, FollowTheThemeTableWithTheHairAndEyebrowRules)
+{
+    struct Case
+    {
+        ClothesType type;
+        int pieceTheme;
+        int player;
+        int rival;
+    };
+    const Case cases[] = {
+        {ClothesType::Clothes, 3, 10, 10},  // the level's theme: perfect
+        {ClothesType::Shoes, 7, 2, 2},      // later in the sequence
+        {ClothesType::Clothes, 9, 0, 0},    // not in the sequence
+        {ClothesType::Pants, -1, 0, 0},     // no theme
+        {ClothesType::Hair, 9, 5, 0},       // the player's hair scores 5 whatever its theme ...
+        {ClothesType::Hair, 5, 5, 6},       // ... the rival's by theme
+        {ClothesType::Eyebrow, -1, 10, 10},
+    };
+    const DRTheme theme = Theme();
+    for (const Case& c : cases)
+    {
+        const DRBodyParts piece = Piece(1, c.type, c.pieceTheme);
+        EXPECT_EQ(PickPoints(theme, piece, true), c.player) << int(c.type) << " theme " << c.pieceTheme;
+        EXPECT_EQ(PickPoints(theme, piece, false), c.rival) << int(c.type) << " theme " << c.pieceTheme;
+    }
+    // A score list shorter than its theme list scores the unmatched tail 0 instead of reading past it.
+    DRTheme shortScores = Theme();
+    shortScores.CorrectThemeScore = {10};
+    EXPECT_EQ(PickPoints(shortScores, Piece(1, ClothesType::Clothes, 7), true), 0);
+}
+
+TEST(AutoplayChoosePiece, SmartTakesTheThemePieceRandomAnyIdleNone)
+{
+    const DRTheme theme = Theme();
+    const DRBodyParts wrong = Piece(10, ClothesType::Clothes, 5);
+    const DRBodyParts worse = Piece(11, ClothesType::Clothes, 7);
+    const DRBodyParts right = Piece(12, ClothesType::Clothes, 3);
+    const std::vector<const DRBodyParts*> offered = {&worse, &wrong, &right};
+    Engine::Random random;
+
+    EXPECT_EQ(ChoosePiece(AutoplayStrategy::Smart, offered, theme, random), &right);
+    EXPECT_EQ(ChoosePiece(AutoplayStrategy::Smart, {&worse, nullptr, &wrong}, theme, random), &wrong)
+        << "without the theme's piece the best-scoring one";
+    const DRBodyParts brow1 = Piece(401, ClothesType::Eyebrow, -1);
+    const DRBodyParts brow2 = Piece(402, ClothesType::Eyebrow, -1);
+    EXPECT_EQ(ChoosePiece(AutoplayStrategy::Smart, {&brow1, &brow2}, theme, random), &brow1);
+
+    EXPECT_EQ(ChoosePiece(AutoplayStrategy::Idle, offered, theme, random), nullptr);
+    random.ScriptInts({1, 0, 2});
+    EXPECT_EQ(ChoosePiece(AutoplayStrategy::Random, offered, theme, random), &wrong);
+    EXPECT_EQ(ChoosePiece(AutoplayStrategy::Random, offered, theme, random), &worse);
+    EXPECT_EQ(ChoosePiece(AutoplayStrategy::Random, offered, theme, random), &right);
+
+    for (AutoplayStrategy strategy :
+         {AutoplayStrategy::Smart, AutoplayStrategy::Random, AutoplayStrategy::Idle})
+        EXPECT_EQ(ChoosePiece(strategy, {}, theme, random), nullptr);
+}
+
+class AutoplayRun : public ShellTest::StartSceneFixture
+{
+protected:
+    // Plays `levels` levels from the start scene; the level lines, then the summary.
+    std::vector<nlohmann::json> Play(int levels, AutoplayStrategy strategy)
+    {
+        Engine::DataPaths::SetResourceRoot(resourceRoot);
+        world = std::make_unique<Engine::World>();
+        world->GetRandom().Seed(7);
+        MirovaApp::Options options;
+        options.headless = true;
+        options.autoplay = levels;
+        options.strategy = strategy;
+        options.seed = 7;
+        options.seedGiven = true;
+        std::ostringstream out;
+        EXPECT_EQ(MirovaApp::RunAutoplay(*world, clock, options, out), 0);
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    static int Sum(const nlohmann::json& list, const char* key = nullptr)
+    {
+        int total = 0;
+        for (const auto& entry : list)
+            total += key ? entry[key].get<int>() : entry.get<int>();
+        return total;
+    }
+
+    // The scores are the start bonus, the picks' points and the referees' points, nothing else.
+    static void ExpectScoresAddUp(const nlohmann::json& line)
+    {
+        EXPECT_EQ(line["picks"].size(), line["stations"].size()) << line;
+        EXPECT_EQ(line["score"].get<int>(),
+                  line["bonus"].get<int>() + Sum(line["picks"], "points") + Sum(line["playerReferees"]))
+            << line;
+        EXPECT_EQ(line["rivalScore"].get<int>(),
+                  Sum(line["rivalPicks"], "points") + Sum(line["rivalReferees"]))
+            << line;
+        EXPECT_EQ(line["win"].get<bool>(), line["score"].get<int>() >= line["rivalScore"].get<int>()) << line;
+        const int score = line["score"].get<int>();
+        const int rate = std::clamp(score / 10 + 1, 1, 10);
+        EXPECT_EQ(line["reward"].get<int>(), line["win"].get<bool>() ? rate * score : 0) << line;
+    }
+};
+
+TEST_F(AutoplayRun, SmartLevelsAddUpAndPayTheirRewards)
+{
+    const auto lines = Play(2, AutoplayStrategy::Smart);
+    ASSERT_EQ(lines.size(), 3u);
+    int coins = 300;  // a first run's coins
+    int level = 1;
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        const auto& line = lines[i];
+        SCOPED_TRACE(line.dump());
+        ExpectScoresAddUp(line);
+        EXPECT_EQ(line["level"], level);
+        for (const auto& pick : line["picks"])
+            EXPECT_TRUE(pick["type"] == "Eyebrow" || pick["correct"] == true)
+                << "smart taps the theme's piece: " << pick;
+        coins += line["reward"].get<int>();
+        EXPECT_EQ(line["coins"], coins);
+        level += line["win"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(lines[2]["levels"], 2);
+    EXPECT_EQ(lines[2]["wins"].get<int>() + lines[2]["losses"].get<int>(), 2);
+    EXPECT_GT(lines[2]["gameSeconds"].get<double>(), 0);
+}
+
+TEST_F(AutoplayRun, AnIdlePlayerTapsNothingAndScoresOnlyItsStartAndReferees)
+{
+    const auto lines = Play(1, AutoplayStrategy::Idle);
+    ASSERT_EQ(lines.size(), 2u);
+    const auto& line = lines[0];
+    SCOPED_TRACE(line.dump());
+    ExpectScoresAddUp(line);
+    ASSERT_FALSE(line["picks"].empty());
+    for (const auto& pick : line["picks"])
+    {
+        EXPECT_TRUE(pick["piece"].is_null());
+        EXPECT_EQ(pick["points"], 0);
+    }
+    EXPECT_EQ(line["rivalPicks"].size(), line["stations"].size()) << "the rival picks at every station";
+}
+
+}  // namespace
