@@ -19,26 +19,6 @@ namespace
 {
 using nlohmann::json;
 
-const char* MotionName(PlayerMotion motion)
-{
-    switch (motion)
-    {
-        case PlayerMotion::idle:
-            return "idle";
-        case PlayerMotion::walk:
-            return "walk";
-        case PlayerMotion::pose:
-            return "pose";
-        case PlayerMotion::kick:
-            return "kick";
-        case PlayerMotion::hit:
-            return "hit";
-        case PlayerMotion::dance:
-            return "dance";
-    }
-    return nullptr;
-}
-
 json DanceMoveName(int move)
 {
     static constexpr const char* kNames[] = {"dance",       "dance_hiphop1", "dance_hiphop2",
@@ -129,7 +109,7 @@ bool Describe(Engine::World& world, const std::string& which, json& result, std:
     for (const auto& a : model->animators)
         if ((animator = a.Get()))
             break;
-    const char* motion = MotionName(model->currentMotion);
+    const char* motion = CharacterBase::MotionName(model->currentMotion);
     result = {
         {"object", model->GetSceneObject().GetName()},
         {"pieces", std::move(pieces)},

@@ -29,29 +29,6 @@ using Vec3 = std::array<double, 3>;
 
 constexpr const char* kDefaultPalette = "default";
 
-// The key a palette set uses for a body-part type; empty for the types that are no object.
-std::string SlotKey(int type)
-{
-    switch (static_cast<ClothesType>(type))
-    {
-        case ClothesType::Hair:
-            return "hair";
-        case ClothesType::Clothes:
-            return "top";
-        case ClothesType::Pants:
-            return "pants";
-        case ClothesType::Shoes:
-            return "shoes";
-        case ClothesType::Hat:
-            return "hat";
-        case ClothesType::Decorations:
-            return "deco";
-        case ClothesType::Body:
-            return "body";
-        default:
-            return "";
-    }
-}
 
 bool IsHexColour(const std::string& text)
 {
@@ -462,7 +439,7 @@ private:
         }
         const Palette& p = palette->second;
         const auto& slots = p.sets[static_cast<std::size_t>(set - 1) % p.sets.size()];
-        auto slot = slots.find(SlotKey(part.BodyPartType));
+        auto slot = slots.find(std::string(SlotWord(part.BodyPartType)));
         return slot == slots.end() ? p.firstColour : p.colours.at(slot->second);
     }
 
@@ -473,9 +450,32 @@ private:
 };
 }  // namespace
 
+std::string_view SlotWord(int type)
+{
+    switch (static_cast<ClothesType>(type))
+    {
+        case ClothesType::Hair:
+            return "hair";
+        case ClothesType::Clothes:
+            return "top";
+        case ClothesType::Pants:
+            return "pants";
+        case ClothesType::Shoes:
+            return "shoes";
+        case ClothesType::Hat:
+            return "hat";
+        case ClothesType::Decorations:
+            return "deco";
+        case ClothesType::Body:
+            return "body";
+        default:
+            return "";
+    }
+}
+
 bool IsWearable(int bodyPartType)
 {
-    return !SlotKey(bodyPartType).empty();
+    return !SlotWord(bodyPartType).empty();
 }
 
 std::vector<Template> Build(const std::vector<DRBodyParts>& parts, const std::string& baseText,

@@ -4,6 +4,8 @@
 // "Player/<ObjectName>" of both templates. Depends on the body-part rows and nlohmann-json.
 #pragma once
 
+#include <string_view>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ inline constexpr const char* kFigureName = "Player";
 // Body-part types whose ObjectName names an object of the model (hair, tops, trousers, shoes,
 // hats, decorations, bodies); eyebrow, skin and eye rows name a material or a colour instead.
 bool IsWearable(int bodyPartType);
+// The first word of a wearable piece's object name by body-part type ("hair", "top", "pants",
+// "shoes", "hat", "deco", "body"); empty for the types that name no object.
+std::string_view SlotWord(int bodyPartType);
 
 struct Template
 {

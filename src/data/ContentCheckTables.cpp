@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/CharacterTemplates.h"
 #include "data/ContentCheckInternal.h"
 #include "shell/Constant.h"
 #include "shell/GameConstants.h"
@@ -28,27 +29,6 @@ bool Contains(const std::vector<int>& list, int value)
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The first word of a wearable piece's object name, by slot; empty for slots named otherwise.
-std::string_view SlotWord(int slot)
-{
-    switch (static_cast<ClothesType>(slot))
-    {
-        case ClothesType::Hair:
-            return "hair";
-        case ClothesType::Clothes:
-            return "top";
-        case ClothesType::Pants:
-            return "pants";
-        case ClothesType::Shoes:
-            return "shoes";
-        case ClothesType::Hat:
-            return "hat";
-        case ClothesType::Decorations:
-            return "deco";
-        default:
-            return "";
-    }
-}
 
 // The slot of the body-part row that dresses an item of `kind` (skin, body, eyebrows, hair, eyes).
 int SlotOfKind(int kind)
@@ -226,7 +206,7 @@ void Checker::CheckBodyParts()
     {
         CheckPiece(p, baseIds.count(p.Id()) > 0);
         // Object names of wearable slots name the model's child objects.
-        if (!SlotWord(p.BodyPartType).empty())
+        if (!CharacterTemplates::SlotWord(p.BodyPartType).empty())
             if (auto [it, added] = pieceOfObject.emplace(p.ObjectName, p.Id()); !added)
                 Problem("BodyParts {}: ObjectName '{}' is also piece {}'s; both would show one object",
                         p.Id(), p.ObjectName, it->second);
@@ -271,7 +251,7 @@ void Checker::CheckPiece(const DRBodyParts& p, bool basePiece)
             Problem("BodyParts {}: a dress (NoPants) of theme {}, whose level hides the trousers it asks for",
                     p.Id(), p.Theme);
 
-    std::string_view word = SlotWord(p.BodyPartType);
+    std::string_view word = CharacterTemplates::SlotWord(p.BodyPartType);
     if (!word.empty())
     {
         if (p.ObjectName.rfind(std::string(word) + "_", 0) != 0)

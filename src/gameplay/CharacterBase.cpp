@@ -105,7 +105,20 @@ const char* DanceMoveName(int move)
 
 std::string CharacterState(const Engine::Animator& animator)
 {
-    switch (static_cast<PlayerMotion>(animator.GetInteger("MotionType")))
+    const auto motion = static_cast<PlayerMotion>(animator.GetInteger("MotionType"));
+    if (motion == PlayerMotion::dance)
+    {
+        const char* move = DanceMoveName(animator.GetInteger("DanceMove"));
+        return move ? std::string("dance/") + move : std::string("dance");
+    }
+    const char* name = CharacterBase::MotionName(motion);
+    return name ? name : "idle";
+}
+}  // namespace
+
+const char* CharacterBase::MotionName(PlayerMotion motion)
+{
+    switch (motion)
     {
         case PlayerMotion::idle:
             return "idle";
@@ -118,14 +131,10 @@ std::string CharacterState(const Engine::Animator& animator)
         case PlayerMotion::hit:
             return "hit";
         case PlayerMotion::dance:
-        {
-            const char* move = DanceMoveName(animator.GetInteger("DanceMove"));
-            return move ? std::string("dance/") + move : std::string("dance");
-        }
+            return "dance";
     }
-    return "idle";
+    return nullptr;
 }
-}  // namespace
 
 void CharacterBase::RegisterAnimatorController()
 {

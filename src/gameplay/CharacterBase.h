@@ -63,6 +63,8 @@ public:
 
     // Registers the rule of the "Character" animator controller. Idempotent.
     static void RegisterAnimatorController();
+    // "idle", "walk", "pose", "kick", "hit", "dance"; null for a value outside the enumeration.
+    static const char* MotionName(PlayerMotion motion);
 
     void VisitFields(Engine::FieldVisitor& v) override;
 
