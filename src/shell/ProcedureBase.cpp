@@ -28,8 +28,23 @@ void ProcedureBase::OnEnter(Framework::ProcedureOwner& owner)
         input->escapeClick.AddListener(EscapeClickHandler());
 }
 
+bool ProcedureBase::SubscribeWhileCurrent(int eventId, const Framework::EventHandler& handler)
+{
+    Framework::EventComponent* events = GameEntry::Event;
+    if (!events)
+        return false;
+    events->Subscribe(eventId, handler);
+    m_Subscriptions.emplace_back(eventId, handler);
+    return true;
+}
+
 void ProcedureBase::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown)
 {
+    if (auto* events = LiveService<Framework::EventComponent>())
+        for (const auto& [id, handler] : m_Subscriptions)
+            if (events->Check(id, handler))
+                events->Unsubscribe(id, handler);
+    m_Subscriptions.clear();
     // No new input manager is made for this: one that is gone holds no route any more.
     if (InputManager::HasInstance())
         InputManager::Instance()->escapeClick.RemoveListener(EscapeClickHandler());

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Delegate.h"
+#include "platform/framework/EventComponent.h"
 #include "platform/framework/FrameworkComponent.h"
 #include "platform/framework/ProcedureBase.h"
 #include "shell/EventEntity.h"
@@ -38,7 +41,7 @@ protected:
     void OnInit(Framework::ProcedureOwner& owner) override;
     // Remembers the machine and routes the input manager's back key here.
     void OnEnter(Framework::ProcedureOwner& owner) override;
-    // Removes the back-key route.
+    // Removes the back-key route and ends every SubscribeWhileCurrent subscription.
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
     // Ends the ClearRes registration.
     void OnDestroy(Framework::ProcedureOwner& owner) override;
@@ -51,9 +54,15 @@ protected:
         return Framework::FrameworkComponent::Get<T>();
     }
 
+    // Subscribes to a framework notification for as long as this procedure is current: the
+    // common leave ends it. False (nothing subscribed) without a notification pool.
+    bool SubscribeWhileCurrent(int eventId, const Framework::EventHandler& handler);
+
     Framework::ProcedureOwner* ownerState = nullptr;
 
 private:
+    std::vector<std::pair<int, Framework::EventHandler>> m_Subscriptions;
+
     // No procedure reacts to the back key.
     void OnEscapeClick() {}
     // Equal each time it is made, so the route added on enter is the one removed on leave.

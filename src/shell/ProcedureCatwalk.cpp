@@ -20,10 +20,8 @@ namespace Mirova
 void ProcedureCatwalk::OnEnter(Framework::ProcedureOwner& owner)
 {
     ProcedureBase::OnEnter(owner);
-    if (GameEntry::Event)
-        GameEntry::Event->Subscribe(
-            Framework::OpenUIFormSuccessEventArgs::kEventId,
-            Framework::EventHandler::Bind(this, &ProcedureCatwalk::OnOpenUIFormSuccess));
+    SubscribeWhileCurrent(Framework::OpenUIFormSuccessEventArgs::kEventId,
+                          Framework::EventHandler::Bind(this, &ProcedureCatwalk::OnOpenUIFormSuccess));
 
     Framework::UIComponent* ui = GameEntry::UI;
     if (!ui)
@@ -52,10 +50,6 @@ void ProcedureCatwalk::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown
         UIExtension::CloseUIForm(*ui, UIFormType::UIMainForm);
     ProcedureBase::OnLeave(owner, isShutdown);
     PlayerManager::ClearInstance();
-    const auto handler = Framework::EventHandler::Bind(this, &ProcedureCatwalk::OnOpenUIFormSuccess);
-    if (auto* events = LiveService<Framework::EventComponent>())
-        if (events->Check(Framework::OpenUIFormSuccessEventArgs::kEventId, handler))
-            events->Unsubscribe(Framework::OpenUIFormSuccessEventArgs::kEventId, handler);
 }
 
 void ProcedureCatwalk::OnOpenUIFormSuccess(const void*, const Framework::GameEventArgs& e)

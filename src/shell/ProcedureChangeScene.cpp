@@ -29,13 +29,8 @@ void ProcedureChangeScene::OnEnter(Framework::ProcedureOwner& owner)
     EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeUpdate, {0.0f});
     m_IsChangeSceneComplete = false;
 
-    if (Framework::EventComponent* events = GameEntry::Event)
-    {
-        ForEachSubscription([&](int id, const Framework::EventHandler& handler)
-                            { events->Subscribe(id, handler); });
-        m_Subscribed = true;
-    }
-    else
+    SubscribeNotifications();
+    if (!GameEntry::Event)
     {
         Engine::Log::Error(
             "ProcedureChangeScene: no notification pool; the scene load cannot be seen to finish.");
@@ -96,33 +91,20 @@ void ProcedureChangeScene::OnUpdate(Framework::ProcedureOwner& owner, float elap
     EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeSuccess, {sceneId});
 }
 
-void ProcedureChangeScene::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown)
-{
-    if (m_Subscribed)
-    {
-        if (auto* events = LiveService<Framework::EventComponent>())
-            ForEachSubscription(
-                [&](int id, const Framework::EventHandler& handler)
-                {
-                    if (events->Check(id, handler))
-                        events->Unsubscribe(id, handler);
-                });
-        m_Subscribed = false;
-    }
-    ProcedureBase::OnLeave(owner, isShutdown);
-}
-
-template <class F>
-void ProcedureChangeScene::ForEachSubscription(F&& call)
+void ProcedureChangeScene::SubscribeNotifications()
 {
     using Self = ProcedureChangeScene;
     using Handler = Framework::EventHandler;
-    call(Framework::LoadSceneSuccessEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadSceneSuccess));
-    call(Framework::LoadSceneFailureEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadSceneFailure));
-    call(Framework::LoadSceneUpdateEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadSceneUpdate));
-    call(Framework::LoadSceneDependencyAssetEventArgs::kEventId,
-         Handler::Bind(this, &Self::OnLoadSceneDependencyAsset));
-    call(Framework::UnloadSceneSuccessEventArgs::kEventId, Handler::Bind(this, &Self::OnUnloadSceneSuccess));
+    SubscribeWhileCurrent(Framework::LoadSceneSuccessEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadSceneSuccess));
+    SubscribeWhileCurrent(Framework::LoadSceneFailureEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadSceneFailure));
+    SubscribeWhileCurrent(Framework::LoadSceneUpdateEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadSceneUpdate));
+    SubscribeWhileCurrent(Framework::LoadSceneDependencyAssetEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadSceneDependencyAsset));
+    SubscribeWhileCurrent(Framework::UnloadSceneSuccessEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnUnloadSceneSuccess));
 }
 
 void ProcedureChangeScene::OnLoadSceneSuccess(const void*, const Framework::GameEventArgs& e)

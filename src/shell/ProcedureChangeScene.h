@@ -24,7 +24,6 @@ public:
 protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
-    void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 
 private:
     void DoChangeSceneCallBack();
@@ -34,12 +33,11 @@ private:
     void OnLoadSceneUpdate(const void* sender, const Framework::GameEventArgs& e);
     void OnLoadSceneDependencyAsset(const void* sender, const Framework::GameEventArgs& e);
     void OnUnloadSceneSuccess(const void* sender, const Framework::GameEventArgs& e);
-    template <class F>
-    void ForEachSubscription(F&& call);
+    // The notifications this procedure listens to while it is current.
+    void SubscribeNotifications();
 
     bool m_IsChangeSceneComplete = false;
     std::vector<std::string> loadedSceneAssetNames;
-    bool m_Subscribed = false;
 };
 
 }  // namespace Mirova

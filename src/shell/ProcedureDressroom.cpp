@@ -16,10 +16,8 @@ namespace Mirova
 void ProcedureDressroom::OnEnter(Framework::ProcedureOwner& owner)
 {
     ProcedureBase::OnEnter(owner);
-    if (GameEntry::Event)
-        GameEntry::Event->Subscribe(
-            Framework::OpenUIFormSuccessEventArgs::kEventId,
-            Framework::EventHandler::Bind(this, &ProcedureDressroom::OnOpenUIFormSuccess));
+    SubscribeWhileCurrent(Framework::OpenUIFormSuccessEventArgs::kEventId,
+                          Framework::EventHandler::Bind(this, &ProcedureDressroom::OnOpenUIFormSuccess));
     if (GameEntry::UI)
         UIExtension::OpenUIForm(*GameEntry::UI, UIFormType::DressingRoomUI, this);
     else
@@ -29,10 +27,6 @@ void ProcedureDressroom::OnEnter(Framework::ProcedureOwner& owner)
 void ProcedureDressroom::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown)
 {
     ProcedureBase::OnLeave(owner, isShutdown);
-    const auto handler = Framework::EventHandler::Bind(this, &ProcedureDressroom::OnOpenUIFormSuccess);
-    if (auto* events = LiveService<Framework::EventComponent>())
-        if (events->Check(Framework::OpenUIFormSuccessEventArgs::kEventId, handler))
-            events->Unsubscribe(Framework::OpenUIFormSuccessEventArgs::kEventId, handler);
     // At shutdown the UI service closes every form itself.
     if (Framework::UIComponent* ui = isShutdown ? nullptr : LiveService<Framework::UIComponent>())
         UIExtension::CloseUIForm(*ui, UIFormType::DressingRoomUI);

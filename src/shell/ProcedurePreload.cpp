@@ -104,13 +104,8 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner)
     ProcedureBase::OnEnter(owner);
     BeginHaircutGame();
 
-    if (Framework::EventComponent* events = GameEntry::Event)
-    {
-        ForEachSubscription([&](int id, const Framework::EventHandler& handler)
-                            { events->Subscribe(id, handler); });
-        m_Subscribed = true;
-    }
-    else
+    SubscribeNotifications();
+    if (!GameEntry::Event)
     {
         Engine::Log::Error("ProcedurePreload: no notification pool; no load can be seen to finish.");
     }
@@ -255,22 +250,24 @@ void ProcedurePreload::OnUpdate(Framework::ProcedureOwner& owner, float elapseSe
 
 // Notifications -----------------------------------------------------------------------------
 
-template <class F>
-void ProcedurePreload::ForEachSubscription(F&& call)
+void ProcedurePreload::SubscribeNotifications()
 {
     using Self = ProcedurePreload;
     using Handler = Framework::EventHandler;
-    call(Framework::LoadConfigSuccessEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadConfigSuccess));
-    call(Framework::LoadConfigFailureEventArgs::kEventId, Handler::Bind(this, &Self::OnLoadConfigFailure));
-    call(Framework::LoadDataTableSuccessEventArgs::kEventId,
-         Handler::Bind(this, &Self::OnLoadDataTableSuccess));
-    call(Framework::LoadDataTableFailureEventArgs::kEventId,
-         Handler::Bind(this, &Self::OnLoadDataTableFailure));
-    call(Framework::LoadDictionarySuccessEventArgs::kEventId,
-         Handler::Bind(this, &Self::OnLoadDictionarySuccess));
-    call(Framework::LoadDictionaryFailureEventArgs::kEventId,
-         Handler::Bind(this, &Self::OnLoadDictionaryFailure));
-    call(Framework::OpenUIFormSuccessEventArgs::kEventId, Handler::Bind(this, &Self::OnOpenUIFormSuccess));
+    SubscribeWhileCurrent(Framework::LoadConfigSuccessEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadConfigSuccess));
+    SubscribeWhileCurrent(Framework::LoadConfigFailureEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadConfigFailure));
+    SubscribeWhileCurrent(Framework::LoadDataTableSuccessEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadDataTableSuccess));
+    SubscribeWhileCurrent(Framework::LoadDataTableFailureEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadDataTableFailure));
+    SubscribeWhileCurrent(Framework::LoadDictionarySuccessEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadDictionarySuccess));
+    SubscribeWhileCurrent(Framework::LoadDictionaryFailureEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnLoadDictionaryFailure));
+    SubscribeWhileCurrent(Framework::OpenUIFormSuccessEventArgs::kEventId,
+                          Handler::Bind(this, &Self::OnOpenUIFormSuccess));
 }
 
 void ProcedurePreload::OnLoadConfigSuccess(const void*, const Framework::GameEventArgs& e)
@@ -364,17 +361,6 @@ void ProcedurePreload::InitProxys()
 
 void ProcedurePreload::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown)
 {
-    if (m_Subscribed)
-    {
-        if (auto* events = LiveService<Framework::EventComponent>())
-            ForEachSubscription(
-                [&](int id, const Framework::EventHandler& handler)
-                {
-                    if (events->Check(id, handler))
-                        events->Unsubscribe(id, handler);
-                });
-        m_Subscribed = false;
-    }
     m_Agree = false;
     // At shutdown the UI service closes every form itself.
     Framework::UIComponent* ui = isShutdown ? nullptr : LiveService<Framework::UIComponent>();

@@ -70,8 +70,8 @@ private:
     void OnLoadDictionaryFailure(const void* sender, const Framework::GameEventArgs& e);
     void OnOpenUIFormSuccess(const void* sender, const Framework::GameEventArgs& e);
     // The seven notifications above with their ids.
-    template <class F>
-    void ForEachSubscription(F&& call);
+    // The notifications this procedure listens to while it is current.
+    void SubscribeNotifications();
 
     bool m_IsInitProxy = false;
     bool m_Agree = false;
@@ -79,7 +79,6 @@ private:
     float m_process = 0;
     int excelLoadedIndex = 0;
     std::map<std::string, bool> m_LoadedFlag;
-    bool m_Subscribed = false;
     Framework::LoadAssetCallbacks m_AssetTableCallbacks;
     Framework::LoadAssetCallbacks m_PreloadUICallbacks;  // the answer is not needed
     // Load answers that arrive after this procedure is gone are dropped.
