@@ -255,7 +255,6 @@ private:
     Engine::TweenSequenceHandle changingCameraSequence;
     std::vector<int> m_playerRefPoints;  // empty before the first level end
     std::vector<int> m_enemyRefPoints;
-    std::int64_t m_fixedStepCount = 0;
 
     // level-end: the end show's result, the pending skip-button timer, and whether the level's
     // result (LevelSuccess) has already been settled since the last level end or rebuild.
