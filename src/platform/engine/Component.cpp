@@ -15,6 +15,10 @@ Component::~Component()
 Transform& Component::GetTransform() const { return m_Owner->GetTransform(); }
 World& Component::GetWorld() const { return m_Owner->GetWorld(); }
 
+void Component::Update() { m_Owner->GetWorld().SkipPhase(*this, World::kPhaseUpdate); }
+void Component::FixedUpdate() { m_Owner->GetWorld().SkipPhase(*this, World::kPhaseFixedUpdate); }
+void Component::LateUpdate() { m_Owner->GetWorld().SkipPhase(*this, World::kPhaseLateUpdate); }
+
 void Component::SetEnabled(bool enabled)
 {
     if (m_Enabled == enabled)

@@ -46,9 +46,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The world stops calling a per-frame step once it reaches the empty base version, so an
+    // override never calls these base versions.
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // `other` is the scene object whose collider or body entered this object's trigger (or

@@ -21,18 +21,14 @@ void BoxCollider::VisitFields(FieldVisitor& v)
 
 Bounds BoxCollider::GetWorldBounds() const
 {
-    const Transform& t = GetTransform();
-    Vector3 half = size * 0.5f;
-    Bounds b{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
-    for (int i = 0; i < 8; ++i)
-    {
-        Vector3 corner{center.x + ((i & 1) ? half.x : -half.x), center.y + ((i & 2) ? half.y : -half.y),
-                       center.z + ((i & 4) ? half.z : -half.z)};
-        Vector3 w = t.TransformPoint(corner);
-        b.min = Vector3::Min(b.min, w);
-        b.max = Vector3::Max(b.max, w);
-    }
-    return b;
+    // The box of the transformed corners: centre mapped, half sizes through the absolute
+    // linear part.
+    const Affine m = GetTransform().LocalToWorld();
+    const Vector3 half = size * 0.5f;
+    const Vector3 mid = m.Apply(center);
+    auto absolute = [](Vector3 v) { return Vector3{std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; };
+    const Vector3 extent = absolute(m.x) * half.x + absolute(m.y) * half.y + absolute(m.z) * half.z;
+    return Bounds{mid - extent, mid + extent};
 }
 
 void BoxCollider::OnEnable() { GetWorld().GetTriggers().m_Colliders.push_back(this); }
@@ -42,54 +38,61 @@ void KinematicBody::OnDisable() { std::erase(GetWorld().GetTriggers().m_Bodies, 
 
 void TriggerSystem::Step()
 {
-    // Snapshot: callbacks below may enable, disable or destroy colliders and bodies.
-    std::vector<Ref<BoxCollider>> triggers;
+    // Snapshot: callbacks below may enable, disable or destroy colliders and bodies. The
+    // scratch lists keep their storage from step to step.
+    m_StepTriggers.clear();
+    m_StepVolumes.clear();
     for (BoxCollider* c : m_Colliders)
         if (c->isTrigger)
-            triggers.emplace_back(c);
-    std::vector<Ref<SceneObject>> bodies;
+        {
+            m_StepTriggers.emplace_back(c);
+            m_StepVolumes.push_back(c->GetWorldBounds());
+        }
+    m_StepBodies.clear();
     for (KinematicBody* b : m_Bodies)
-        bodies.emplace_back(&b->GetSceneObject());
+        m_StepBodies.emplace_back(&b->GetSceneObject());
 
-    std::set<std::pair<int, int>> touching;
-    std::vector<Contact> entered;
-    for (auto& bodyRef : bodies)
+    m_StepTouching.clear();
+    m_StepEntered.clear();
+    for (auto& bodyRef : m_StepBodies)
     {
         SceneObject* body = bodyRef.Get();
         if (!body)
             continue;
-        std::vector<Bounds> shapes;
-        for (BoxCollider* c : body->GetComponentsOfType<BoxCollider>())
-            if (c->IsActiveAndEnabled())
-                shapes.push_back(c->GetWorldBounds());
-        Vector3 point = body->GetTransform().GetPosition();
-        for (auto& triggerRef : triggers)
+        m_StepShapes.clear();
+        for (BoxCollider* c : m_Colliders)
+            if (&c->GetSceneObject() == body && c->IsActiveAndEnabled())
+                m_StepShapes.push_back(c->GetWorldBounds());
+        const Vector3 point = body->GetTransform().GetPosition();
+        for (std::size_t i = 0; i < m_StepTriggers.size(); ++i)
         {
-            BoxCollider* trigger = triggerRef.Get();
+            BoxCollider* trigger = m_StepTriggers[i].Get();
             if (!trigger || &trigger->GetSceneObject() == body)
                 continue;
-            Bounds volume = trigger->GetWorldBounds();
-            bool overlap = shapes.empty() ? volume.Contains(point)
-                                          : std::any_of(shapes.begin(), shapes.end(),
-                                                        [&](const Bounds& s) { return s.Intersects(volume); });
+            const Bounds& volume = m_StepVolumes[i];
+            bool overlap = m_StepShapes.empty()
+                               ? volume.Contains(point)
+                               : std::any_of(m_StepShapes.begin(), m_StepShapes.end(),
+                                             [&](const Bounds& s) { return s.Intersects(volume); });
             if (!overlap)
                 continue;
             std::pair<int, int> key{trigger->GetInstanceID(), body->GetInstanceID()};
-            touching.insert(key);
+            m_StepTouching.push_back(key);
             if (!m_Contacts.count(key))
             {
-                m_Contacts[key] = Contact{triggerRef, bodyRef};
-                entered.push_back(Contact{triggerRef, bodyRef});
+                m_Contacts[key] = Contact{m_StepTriggers[i], bodyRef};
+                m_StepEntered.push_back(Contact{m_StepTriggers[i], bodyRef});
             }
         }
     }
+    std::sort(m_StepTouching.begin(), m_StepTouching.end());
 
-    std::vector<Contact> left;
+    m_StepLeft.clear();
     for (auto it = m_Contacts.begin(); it != m_Contacts.end();)
     {
-        if (!touching.count(it->first))
+        if (!std::binary_search(m_StepTouching.begin(), m_StepTouching.end(), it->first))
         {
-            left.push_back(it->second);
+            m_StepLeft.push_back(it->second);
             it = m_Contacts.erase(it);
         }
         else
@@ -110,8 +113,20 @@ void TriggerSystem::Step()
                 Notify(*c.body, triggerObject, enter);
         }
     };
-    notifyBoth(entered, true);
-    notifyBoth(left, false);
+    // Callbacks may start another step's worth of work (a nested step is not expected, but the
+    // lists are moved out so one would not see them change under it).
+    std::vector<Contact> entered;
+    std::vector<Contact> left;
+    entered.swap(m_StepEntered);
+    left.swap(m_StepLeft);
+    if (!entered.empty())
+        notifyBoth(entered, true);
+    if (!left.empty())
+        notifyBoth(left, false);
+    entered.clear();
+    left.clear();
+    m_StepEntered.swap(entered);
+    m_StepLeft.swap(left);
 }
 
 namespace

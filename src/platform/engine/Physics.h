@@ -83,6 +83,14 @@ private:
     std::vector<BoxCollider*> m_Colliders;
     std::vector<KinematicBody*> m_Bodies;
     std::map<std::pair<int, int>, Contact> m_Contacts;  // (trigger id, body object id)
+    // Per-step scratch, kept to reuse its storage.
+    std::vector<Ref<BoxCollider>> m_StepTriggers;
+    std::vector<Bounds> m_StepVolumes;
+    std::vector<Ref<SceneObject>> m_StepBodies;
+    std::vector<Bounds> m_StepShapes;
+    std::vector<std::pair<int, int>> m_StepTouching;
+    std::vector<Contact> m_StepEntered;
+    std::vector<Contact> m_StepLeft;
 };
 
 }  // namespace Engine

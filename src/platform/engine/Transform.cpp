@@ -56,6 +56,20 @@ Vector3 Transform::TransformPoint(Vector3 local) const
     return parent ? parent->TransformPoint(p) : p;
 }
 
+Affine Transform::LocalToWorld() const
+{
+    Affine local;
+    local.x = m_LocalRotation * Vector3{m_LocalScale.x, 0, 0};
+    local.y = m_LocalRotation * Vector3{0, m_LocalScale.y, 0};
+    local.z = m_LocalRotation * Vector3{0, 0, m_LocalScale.z};
+    local.t = m_LocalPosition;
+    Transform* parent = GetParent();
+    if (!parent)
+        return local;
+    const Affine up = parent->LocalToWorld();
+    return Affine{up.ApplyLinear(local.x), up.ApplyLinear(local.y), up.ApplyLinear(local.z), up.Apply(local.t)};
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
     Transform* parent = GetParent();

@@ -9,6 +9,14 @@ namespace Engine
 
 class SceneObject;
 
+// A general affine map: columns x, y, z of the linear part, and the translation t.
+struct Affine
+{
+    Vector3 x = Vector3::Right(), y = Vector3::Up(), z = Vector3::Forward(), t;
+    Vector3 Apply(Vector3 p) const { return x * p.x + y * p.y + z * p.z + t; }
+    Vector3 ApplyLinear(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
+};
+
 class Transform
 {
 public:
@@ -42,6 +50,8 @@ public:
     Vector3 Up() const { return GetRotation() * Vector3::Up(); }
 
     Vector3 TransformPoint(Vector3 local) const;
+    // The whole chain as one map (cheaper than TransformPoint for several points).
+    Affine LocalToWorld() const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return GetRotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return GetRotation().Inverse() * world; }

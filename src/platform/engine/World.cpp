@@ -66,12 +66,14 @@ void World::LogException(const char* where, const char* what)
 }
 
 template <class F>
-void World::ForEachComponent(F&& call)
+void World::ForEachComponent(Phase phase, F&& call)
 {
     ++m_Walking;
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i)
     {
+        if (m_SkippedPhases[i] & phase)
+            continue;
         Component* c = m_Components[i];
         if (!c || !c->m_Live || c->m_DestroyPending || c->m_Owner->m_DestroyPending)
             continue;
@@ -107,7 +109,7 @@ void World::Tick(double realDelta)
     Guarded("input", [&] { m_Input->Sample(); });
     Guarded("scene loading", [&] { m_Scenes->Step(); });
 
-    ForEachComponent([&](Component& c) { Guarded("Update", [&] { c.Update(); }); });
+    ForEachComponent(kPhaseUpdate, [&](Component& c) { Guarded("Update", [&] { c.Update(); }); });
 
     // Fixed steps. The tiny epsilon keeps 0.04 from counting as one step of 0.02.
     m_FixedAccumulator += frameDelta;
@@ -120,7 +122,7 @@ void World::Tick(double realDelta)
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         t.fixedTime += step;
-        ForEachComponent([&](Component& c) { Guarded("FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachComponent(kPhaseFixedUpdate, [&](Component& c) { Guarded("FixedUpdate", [&] { c.FixedUpdate(); }); });
         Guarded("triggers", [&] { m_Triggers->Step(); });
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
@@ -135,7 +137,7 @@ void World::Tick(double realDelta)
     m_Timers->Tick(frameDelta, t.unscaledDeltaTime);
     m_Tweens->Tick(frameDelta, t.unscaledDeltaTime);
 
-    ForEachComponent([&](Component& c) { Guarded("LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachComponent(kPhaseLateUpdate, [&](Component& c) { Guarded("LateUpdate", [&] { c.LateUpdate(); }); });
 
     if (m_RenderHook)
         Guarded("render", m_RenderHook);
@@ -257,9 +259,17 @@ void World::RegisterComponent(Component& component)
 {
     component.m_ListIndex = static_cast<int>(m_Components.size());
     m_Components.push_back(&component);
+    m_SkippedPhases.push_back(0);
     ++m_LiveComponentCount;
     if (m_Suspended == 0 && component.m_Owner->m_ActiveInHierarchy)
         EnableComponent(component);
+}
+
+void World::SkipPhase(const Component& component, Phase phase)
+{
+    const int index = component.m_ListIndex;
+    if (index >= 0 && static_cast<std::size_t>(index) < m_Components.size() && m_Components[index] == &component)
+        m_SkippedPhases[static_cast<std::size_t>(index)] |= phase;
 }
 
 void World::UnregisterComponent(Component& component)
@@ -281,10 +291,12 @@ void World::CompactComponents()
     for (Component* c : m_Components)
         if (c)
         {
+            m_SkippedPhases[out] = m_SkippedPhases[static_cast<std::size_t>(c->m_ListIndex)];
             c->m_ListIndex = static_cast<int>(out);
             m_Components[out++] = c;
         }
     m_Components.resize(out);
+    m_SkippedPhases.resize(out);
 }
 
 void World::EnableComponent(Component& component)

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,8 +121,17 @@ private:
     void DestroyComponentNow(Component& component);
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, int index = -1);
+    // Per-frame steps; a component whose type keeps the empty base version of one is marked
+    // and skipped in that phase from then on.
+    enum Phase : std::uint8_t
+    {
+        kPhaseUpdate = 1,
+        kPhaseFixedUpdate = 2,
+        kPhaseLateUpdate = 4,
+    };
+    void SkipPhase(const Component& component, Phase phase);
     template <class F>
-    void ForEachComponent(F&& call);
+    void ForEachComponent(Phase phase, F&& call);
     static void LogException(const char* where, const char* what);
 
     Time m_Time;
@@ -131,6 +141,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
     // Every component in creation order; destroyed ones leave null slots until compaction.
     std::vector<Component*> m_Components;
+    std::vector<std::uint8_t> m_SkippedPhases;  // beside m_Components, index for index
     std::size_t m_LiveComponentCount = 0;
     int m_Walking = 0;
     std::vector<Ref<SceneObject>> m_PendingObjects;

@@ -90,6 +90,40 @@ TEST_F(WorldTest, LifecycleRunsInFrameOrder)
     EXPECT_EQ(journal, expected);
 }
 
+// Starts and is never heard of again: the world stops walking it for the per-frame steps.
+class Quiet : public Component
+{
+    MIROVA_COMPONENT(Quiet)
+
+protected:
+    void Start() override { Note(GetSceneObject().GetName() + ".Start"); }
+};
+
+TEST_F(WorldTest, PerFrameStepsReachEveryOverriderAcrossDestroysAndCompaction)
+{
+    // Quiet components in between mark their slots as skipped; compaction after a destroy must
+    // carry the marks with their components, never onto a neighbour that does update.
+    std::vector<SceneObject*> quiet;
+    for (int i = 0; i < 3; ++i)
+        quiet.push_back(world.CreateObject("q" + std::to_string(i)));
+    for (SceneObject* q : quiet)
+        q->AddComponent<Quiet>();
+    world.CreateObject("b")->AddComponent<Recorder>();
+    world.Tick(0.02);
+    world.Destroy(quiet[0]);
+    world.Destroy(quiet[1]);
+    world.Tick(0.02);
+    world.CreateObject("c")->AddComponent<Recorder>();
+    world.CreateObject("q3")->AddComponent<Quiet>();
+    journal.clear();
+    world.Tick(0.02);
+    world.Tick(0.02);
+    EXPECT_EQ(Only(journal, ".Update").size(), 4u) << "b and c, two frames";
+    EXPECT_EQ(Only(journal, "b.LateUpdate").size(), 2u);
+    EXPECT_EQ(Only(journal, "c.FixedUpdate").size(), 2u);
+    EXPECT_EQ(Only(journal, "q3.Start").size(), 1u) << "a quiet component still starts";
+}
+
 TEST_F(WorldTest, FixedStepsFollowAccumulatedGameTime)
 {
     auto* rec = world.CreateObject("a")->AddComponent<Recorder>();

@@ -125,7 +125,7 @@ int Canvas::GetEffectiveSortingOrder() const
 
 float Canvas::GetScaleFactor() const
 {
-    const Canvas* root = FindRootCanvas(GetSceneObject());
+    const Canvas* root = IsRootFast() ? this : FindRootCanvas(GetSceneObject());
     if (!root)
         root = this;
     const Vector2 screen = root->GetWorld().GetScreenSize();
