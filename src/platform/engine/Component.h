@@ -5,6 +5,7 @@
 // An exception leaving any of these is logged by the world and the frame goes on.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Object.h"
@@ -70,6 +71,7 @@ private:
     bool m_Started = false;
     bool m_Live = false;  // OnEnable ran and OnDisable did not since
     bool m_DestroyPending = false;
+    std::uint8_t m_SkippedPhases = 0;  // per-frame steps its type leaves empty (World::Phase bits)
 };
 
 }  // namespace Engine

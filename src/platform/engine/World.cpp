@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -70,9 +71,22 @@ void World::ForEachComponent(Phase phase, F&& call)
 {
     ++m_Walking;
     const std::size_t count = m_Components.size();
+    const std::uint64_t wordMask = 0x0101010101010101ull * phase;
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (m_SkippedPhases[i] & phase)
+        if ((i & 7) == 0)
+        {
+            // Most components (inactive pieces, renderers) take part in no phase: pass over
+            // whole words of them.
+            std::uint64_t word;
+            std::memcpy(&word, m_PhaseMask.data() + i, sizeof word);
+            if ((word & wordMask) == 0)
+            {
+                i += 7;
+                continue;
+            }
+        }
+        if ((m_PhaseMask[i] & phase) == 0)
             continue;
         Component* c = m_Components[i];
         if (!c || !c->m_Live || c->m_DestroyPending || c->m_Owner->m_DestroyPending)
@@ -259,17 +273,24 @@ void World::RegisterComponent(Component& component)
 {
     component.m_ListIndex = static_cast<int>(m_Components.size());
     m_Components.push_back(&component);
-    m_SkippedPhases.push_back(0);
+    m_PhaseMask.resize((m_Components.size() + 7) / 8 * 8, 0);
     ++m_LiveComponentCount;
     if (m_Suspended == 0 && component.m_Owner->m_ActiveInHierarchy)
         EnableComponent(component);
 }
 
-void World::SkipPhase(const Component& component, Phase phase)
+void World::SkipPhase(Component& component, Phase phase)
+{
+    component.m_SkippedPhases |= phase;
+    if (component.m_Live)
+        SetPhaseMask(component, kAllPhases & ~component.m_SkippedPhases);
+}
+
+void World::SetPhaseMask(const Component& component, std::uint8_t mask)
 {
     const int index = component.m_ListIndex;
     if (index >= 0 && static_cast<std::size_t>(index) < m_Components.size() && m_Components[index] == &component)
-        m_SkippedPhases[static_cast<std::size_t>(index)] |= phase;
+        m_PhaseMask[static_cast<std::size_t>(index)] = mask;
 }
 
 void World::UnregisterComponent(Component& component)
@@ -278,6 +299,7 @@ void World::UnregisterComponent(Component& component)
     if (index >= 0 && static_cast<std::size_t>(index) < m_Components.size() && m_Components[index] == &component)
     {
         m_Components[index] = nullptr;
+        m_PhaseMask[static_cast<std::size_t>(index)] = 0;
         --m_LiveComponentCount;
     }
     component.m_ListIndex = -1;
@@ -291,12 +313,13 @@ void World::CompactComponents()
     for (Component* c : m_Components)
         if (c)
         {
-            m_SkippedPhases[out] = m_SkippedPhases[static_cast<std::size_t>(c->m_ListIndex)];
+            m_PhaseMask[out] = m_PhaseMask[static_cast<std::size_t>(c->m_ListIndex)];
             c->m_ListIndex = static_cast<int>(out);
             m_Components[out++] = c;
         }
     m_Components.resize(out);
-    m_SkippedPhases.resize(out);
+    m_PhaseMask.resize((out + 7) / 8 * 8);
+    std::fill(m_PhaseMask.begin() + static_cast<std::ptrdiff_t>(out), m_PhaseMask.end(), std::uint8_t{0});
 }
 
 void World::EnableComponent(Component& component)
@@ -313,6 +336,7 @@ void World::EnableComponent(Component& component)
         component.m_Owner->m_ActiveInHierarchy)
     {
         component.m_Live = true;
+        SetPhaseMask(component, kAllPhases & ~component.m_SkippedPhases);
         Guarded("OnEnable", [&] { component.OnEnable(); });
     }
 }
@@ -322,6 +346,7 @@ void World::DisableComponent(Component& component)
     if (!component.m_Live)
         return;
     component.m_Live = false;
+    SetPhaseMask(component, 0);
     m_Routines->StopAll(component);
     Guarded("OnDisable", [&] { component.OnDisable(); });
 }

@@ -129,7 +129,9 @@ private:
         kPhaseFixedUpdate = 2,
         kPhaseLateUpdate = 4,
     };
-    void SkipPhase(const Component& component, Phase phase);
+    static constexpr std::uint8_t kAllPhases = kPhaseUpdate | kPhaseFixedUpdate | kPhaseLateUpdate;
+    void SkipPhase(Component& component, Phase phase);
+    void SetPhaseMask(const Component& component, std::uint8_t mask);
     template <class F>
     void ForEachComponent(Phase phase, F&& call);
     static void LogException(const char* where, const char* what);
@@ -141,7 +143,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
     // Every component in creation order; destroyed ones leave null slots until compaction.
     std::vector<Component*> m_Components;
-    std::vector<std::uint8_t> m_SkippedPhases;  // beside m_Components, index for index
+    // Beside m_Components, index for index: the phases a component takes part in now (live and
+    // not skipped); 0 for the rest. Padded with zeros to whole words, so a walk can pass over
+    // eight idle components at a time.
+    std::vector<std::uint8_t> m_PhaseMask;
     std::size_t m_LiveComponentCount = 0;
     int m_Walking = 0;
     std::vector<Ref<SceneObject>> m_PendingObjects;
