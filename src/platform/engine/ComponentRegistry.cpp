@@ -6,6 +6,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/UIComponents.h"
 
 namespace Engine
@@ -55,6 +56,7 @@ void RegisterEngineComponents()
     registry.Register<Animator>();
     registry.Register<ParticleSystem>();
     registry.Register<MeshFilter>();
+    registry.Register<SpriteRenderer>();
     RegisterUIComponents();
 }
 

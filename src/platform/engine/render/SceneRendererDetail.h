@@ -1,0 +1,166 @@
+// Internal to the scene renderer (SceneRenderer*.cpp): the view of the main camera, the lists a
+// frame collects before it paints them, and the helpers the world and UI parts share. Nothing
+// outside render/ includes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/ui/UIRaycaster.h"
+
+namespace Engine
+{
+
+class Animator;
+class Camera;
+
+namespace detail
+{
+
+// The main camera as the world part projects with it. Camera space: x right, y up, z the depth
+// along the camera's forward axis, as Camera::WorldToViewportPoint computes it.
+struct CameraView
+{
+    Vector3 position;
+    Vector3 right, up, forward;  // world directions of the camera's axes
+    Vector2 screen;              // pixels
+    float aspect = 1;
+    bool orthographic = false;
+    float halfHeight = 1;  // orthographic: world units; perspective: per unit of depth
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    int cullingMask = -1;
+
+    static CameraView FromCamera(const Camera& camera, Vector2 screen);
+
+    Vector3 ToCamera(Vector3 world) const
+    {
+        const Vector3 d = world - position;
+        return {Vector3::Dot(d, right), Vector3::Dot(d, up), Vector3::Dot(d, forward)};
+    }
+    Vector3 DirectionToCamera(Vector3 world) const
+    {
+        return {Vector3::Dot(world, right), Vector3::Dot(world, up), Vector3::Dot(world, forward)};
+    }
+    // Half extents of the view at camera depth z.
+    Vector2 HalfExtents(float z) const
+    {
+        const float h = orthographic ? halfHeight : halfHeight * z;
+        return {h * aspect, h};
+    }
+    // A camera-space point at or beyond the near plane to pixels, top-left origin.
+    Vector2 Project(Vector3 c) const
+    {
+        const Vector2 half = HalfExtents(c.z);
+        return {(c.x / half.x + 1) * 0.5f * screen.x, screen.y - (c.y / half.y + 1) * 0.5f * screen.y};
+    }
+    // False when every point lies outside one plane of the view volume (nothing can show).
+    bool MayShow(const Vector3* points, int count) const;
+};
+
+struct ClipVertex
+{
+    Vector3 p;  // camera space
+    Vector2 uv;
+};
+
+// A polygon of up to eight points (a quad clipped at one plane has at most five).
+struct ClipPolygon
+{
+    std::array<ClipVertex, 8> v;
+    int count = 0;
+};
+
+// Keeps the part of `in` at depth >= nearPlane (Sutherland-Hodgman against one plane).
+void ClipNear(const ClipPolygon& in, float nearPlane, ClipPolygon& out);
+
+// A box to paint: the unit cube through `toWorld`.
+struct BoxItem
+{
+    Affine toWorld;
+    Color color;
+    float depth = 0;  // camera depth of its centre
+    std::uint32_t sequence = 0;
+};
+
+// A procedural motion of the sprites under one Animator, applied in camera space about the
+// animator object's position.
+struct MotionSlot
+{
+    const Animator* animator = nullptr;
+    Vector3 anchor;    // world
+    float height = 0;  // the tallest sprite of the stack, world units
+    Vector2 offset;    // camera x/y, world units
+    float angle = 0;   // radians, counter-clockwise on screen
+    Vector2 scale{1, 1};
+    bool moving = false;
+};
+
+// A flat quad to paint (sprite or particle): corner (u, v) in 0..1 of the quad lies at
+// anchor + axisX * (u - pivot.x) * size.x + axisY * (v - pivot.y) * size.y.
+struct QuadItem
+{
+    Vector3 anchor;
+    Vector3 axisX, axisY;
+    Vector2 size;
+    Vector2 pivot;
+    Color color;
+    SpriteKey sprite;
+    int order = 0;
+    int motion = -1;  // index into the motion slots
+    bool particle = false;
+    float depth = 0;
+    std::uint32_t sequence = 0;
+};
+
+// Appends triangles [firstVertex, end of out.vertices) as a command, extending the last command
+// when it paints the same sprite the same way right before them.
+void AppendTriangles(DrawList& out, std::uint32_t firstVertex, SpriteKey sprite, bool grey,
+                     const ClipRect& clip);
+
+// Fans a convex polygon from its first point.
+inline void FanTriangles(const DrawVertex* polygon, int count, std::vector<DrawVertex>& out)
+{
+    for (int k = 1; k + 1 < count; ++k)
+    {
+        out.push_back(polygon[0]);
+        out.push_back(polygon[k]);
+        out.push_back(polygon[k + 1]);
+    }
+}
+
+inline Color Multiply(Color a, Color b)
+{
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// A well-mixed 32-bit hash of two integers (particle directions, motion phases).
+std::uint32_t Hash(std::uint32_t a, std::uint32_t b);
+// The hash as a float in [0, 1).
+inline float Unit(std::uint32_t h)
+{
+    return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
+}
+
+}  // namespace detail
+
+struct SceneRenderer::Scratch
+{
+    detail::CameraView view;
+    std::vector<detail::BoxItem> boxes;
+    std::vector<detail::QuadItem> quads;
+    std::vector<detail::MotionSlot> motions;
+    std::vector<UIDrawItem> uiItems;
+    std::vector<Vector2> fillPolygon;
+    std::vector<DrawVertex> polygon;
+    UIRaycaster raycaster;
+    std::uint32_t sequence = 0;
+};
+
+}  // namespace Engine

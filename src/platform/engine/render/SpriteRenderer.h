@@ -1,0 +1,41 @@
+// A flat picture in the world: a sprite of an atlas drawn as a quad of `size` world units at the
+// object's position, standing on its pivot (0.5, 0: bottom centre), facing the camera when
+// `billboard` (else lying in the object's local XY plane). Sprites at the same depth are painted
+// by `order` (higher in front), which is how a character's pieces stack in slot order. A sprite
+// whose object also has a MeshRenderer is tinted by that renderer's first material colour when
+// `tintFromMaterial` (skins, eye and eyebrow colours), and that object draws no box.
+//
+// When an ancestor carries an Animator, the scene renderer moves the sprite with a small motion
+// chosen by the animator's current state (walk bob, pose, kick, hit, dance).
+//
+// Template fields: "atlas" (asset id as text, or atlas name), "sprite", "size" [w, h],
+// "pivot" [x, y], "color" [r, g, b, a], "order" (int), "billboard" (bool, default true),
+// "tintFromMaterial" (bool).
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace Engine
+{
+
+class SpriteRenderer final : public Component
+{
+    MIROVA_COMPONENT(SpriteRenderer)
+
+public:
+    std::string atlas;
+    std::string sprite;
+    Vector2 size{1, 1};
+    Vector2 pivot{0.5f, 0};
+    Color color = Color::White();
+    int order = 0;
+    bool billboard = true;
+    bool tintFromMaterial = false;
+
+    void VisitFields(FieldVisitor& v) override;
+};
+
+}  // namespace Engine
