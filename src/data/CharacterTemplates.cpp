@@ -1,8 +1,8 @@
 // Writes the character templates from the body-part table and the base description. The base
 // fixes the figure (body variants, hit points, head), the roots (name, tag, component, default
 // skin, eye and eyebrow colours) and one palette per theme word of the pieces' object names
-// ("top_beach_1": theme word "beach", set 1). Output is ordered JSON, the same bytes for the
-// same input.
+// ("top_beach_1": theme word "beach", set 1). Every drawn object also gets its sprite of the body
+// atlas, in slot order. Output is ordered JSON, the same bytes for the same input.
 #include "data/CharacterTemplates.h"
 
 #include <fmt/format.h>
@@ -28,6 +28,8 @@ using json = nlohmann::ordered_json;
 using Vec3 = std::array<double, 3>;
 
 constexpr const char* kDefaultPalette = "default";
+// Eye-colour rows have no dressable slot.
+constexpr int kEyeType = -1;
 
 
 bool IsHexColour(const std::string& text)
@@ -302,6 +304,20 @@ json Renderer(json materials)
     return json{{"type", "MeshRenderer"}, {"materials", std::move(materials)}};
 }
 
+// The piece's flat picture in the body atlas, at the object's origin so that pieces stack;
+// skins, eyes and eyebrows take their colour from the object's material.
+json Sprite(const std::string& sprite, int order, bool tint)
+{
+    return json{{"type", "SpriteRenderer"},
+                {"atlas", std::to_string(kBodyAtlasId)},
+                {"sprite", sprite},
+                {"size", json::array({kSpriteWidth, kSpriteHeight})},
+                {"pivot", json::array({0.5, 0.0})},
+                {"order", order},
+                {"billboard", true},
+                {"tintFromMaterial", tint}};
+}
+
 json Node(const std::string& name, bool active = true)
 {
     json node = {{"name", name}};
@@ -374,19 +390,29 @@ private:
     {
         json body = Node("Body");
         json children = json::array();
+        const int bodyOrder = SpriteOrder(static_cast<int>(ClothesType::Body));
         for (const BodyVariant& variant : m_Base.variants)
         {
+            // Gbody2 is the variant for heels: its sprite stands on tiptoe.
             json node = Node(variant.name, variant.active);
             node["components"] =
                 json::array({Renderer(json::array({Material("skin", root.skin), Material("eye", root.eye)})),
+                             Sprite(variant.name == "Gbody2" ? kBodySprites[1] : kBodySprites[0], bodyOrder, true),
                              {{"type", "ShoesInfo"}, {"shoesHeight", variant.shoesHeight}}});
             children.push_back(std::move(node));
         }
         json head = Node("Ghead1");
-        head["components"] = json::array({Renderer(json::array({Material("skin", root.skin)}))});
+        head["components"] =
+            json::array({Renderer(json::array({Material("skin", root.skin)})), Sprite(kBodySprites[2], bodyOrder, true)});
         children.push_back(std::move(head));
+        json eyes = Node(kEyesName);
+        eyes["components"] = json::array({Renderer(json::array({Material("eye", root.eye)})),
+                                          Sprite(kBodySprites[3], SpriteOrder(kEyeType), true)});
+        children.push_back(std::move(eyes));
         json eyebrow = Node("eyebrow");
-        eyebrow["components"] = json::array({Renderer(json::array({Material("eyebrow", root.eyebrow)}))});
+        eyebrow["components"] =
+            json::array({Renderer(json::array({Material("eyebrow", root.eyebrow)})),
+                         Sprite(kBodySprites[4], SpriteOrder(static_cast<int>(ClothesType::Eyebrow)), true)});
         children.push_back(std::move(eyebrow));
         json hitPoints = Node("HitPoints");
         hitPoints["children"] = json::array();
@@ -408,7 +434,9 @@ private:
                 !seen.insert(part.ObjectName).second)
                 continue;
             json piece = Node(part.ObjectName, false);
-            piece["components"] = json::array({Renderer(Materials(part, root))});
+            const bool body = part.BodyPartType == static_cast<int>(ClothesType::Body);
+            piece["components"] = json::array(
+                {Renderer(Materials(part, root)), Sprite(part.ObjectName, SpriteOrder(part.BodyPartType), body)});
             pieces.push_back(std::move(piece));
         }
         figure["children"] = std::move(pieces);
@@ -471,6 +499,33 @@ std::string_view SlotWord(int type)
         default:
             return "";
     }
+}
+
+int SpriteOrder(int type)
+{
+    switch (static_cast<ClothesType>(type))
+    {
+        case ClothesType::Body:
+        case ClothesType::Skin:
+            return 0;
+        case ClothesType::None:  // eye colours
+            return 1;
+        case ClothesType::Eyebrow:
+            return 2;
+        case ClothesType::Pants:
+            return 3;
+        case ClothesType::Shoes:
+            return 4;
+        case ClothesType::Clothes:
+            return 5;
+        case ClothesType::Hair:
+            return 6;
+        case ClothesType::Hat:
+            return 7;
+        case ClothesType::Decorations:
+            return 8;
+    }
+    return 0;
 }
 
 bool IsWearable(int bodyPartType)

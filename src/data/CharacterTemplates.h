@@ -1,7 +1,9 @@
 // The two character templates (the player's model and the rival's), generated at build time from
 // the body-part table and a hand-written base description: the figure, its hit points, the roots'
 // differences and the theme palettes. Every wearable piece becomes an inactive child
-// "Player/<ObjectName>" of both templates. Depends on the body-part rows and nlohmann-json.
+// "Player/<ObjectName>" of both templates; it, the body variants, the head, the eyes and the
+// eyebrows carry a mesh material (which the game recolours) and a sprite of the body atlas.
+// Depends on the body-part rows and nlohmann-json.
 #pragma once
 
 #include <string_view>
@@ -17,6 +19,20 @@ namespace Mirova::CharacterTemplates
 
 // The name of the figure object below each template root; pieces hang below it.
 inline constexpr const char* kFigureName = "Player";
+
+// The atlas of the on-body sprites (paper-doll frames the art build draws, feet at the bottom
+// centre), where every piece's sprite is named after its object, and the figure's own sprites.
+inline constexpr int kBodyAtlasId = 40011;
+inline constexpr const char* kBodySprites[] = {"figure_body_1", "figure_body_2", "figure_head", "figure_eyes",
+                                               "figure_eyebrows"};
+// The eye sprite's object below "Player/Body", tinted by its own eye material.
+inline constexpr const char* kEyesName = "eyes";
+// Every sprite frame in world units: the figure is 1.7 units tall, standing on its pivot.
+inline constexpr double kSpriteWidth = 0.85, kSpriteHeight = 1.7;
+
+// The paint order of a body-part type's sprite (higher in front): body 0, eyes 1, eyebrows 2,
+// trousers 3, shoes 4, top 5, hair 6, hat 7, decoration 8.
+int SpriteOrder(int bodyPartType);
 
 // Body-part types whose ObjectName names an object of the model (hair, tops, trousers, shoes,
 // hats, decorations, bodies); eyebrow, skin and eye rows name a material or a colour instead.

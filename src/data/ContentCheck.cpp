@@ -395,13 +395,14 @@ void CheckUIGroups(const std::filesystem::path& root, const ContentSet& set, std
 }
 }  // namespace
 
-std::vector<std::string> Run(const std::filesystem::path& resourceRoot)
+std::vector<std::string> Run(const std::filesystem::path& resourceRoot, std::vector<std::string>* notes)
 {
     std::vector<std::string> problems;
     ContentSet set = ContentSet::Read(resourceRoot, problems);
     detail::Checker(set, problems).RunAll();
     CheckUIGroups(resourceRoot, set, problems);
-    detail::CheckFiles(resourceRoot, set, problems);
+    std::vector<std::string> skipped;
+    detail::CheckFiles(resourceRoot, set, problems, notes ? *notes : skipped);
     return problems;
 }
 

@@ -1,6 +1,7 @@
 // The content rules that look at asset files rather than rows: every wearable piece is an object
 // of both character templates, every eyebrow and eye material and every effect and sound the
-// tables name is a file of the tree. Part of the checker declared in ContentCheckInternal.h.
+// tables name is a file of the tree, and every piece has its on-body sprite and its icon in the
+// built atlases. Part of the checker declared in ContentCheckInternal.h.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "data/CharacterTemplates.h"
 #include "data/ContentCheckInternal.h"
 #include "platform/engine/FileSystem.h"
+#include "platform/engine/render/SpriteCatalog.h"
+#include "shell/GameConstants.h"
 
 namespace Mirova::ContentCheck::detail
 {
@@ -55,8 +58,9 @@ const json* Child(const json& node, std::string_view name)
 class FileRules
 {
 public:
-    FileRules(const fs::path& root, const ContentSet& set, std::vector<std::string>& problems)
-        : m_Root(root), s(set), m_Problems(problems)
+    FileRules(const fs::path& root, const ContentSet& set, std::vector<std::string>& problems,
+              std::vector<std::string>& notes)
+        : m_Root(root), s(set), m_Problems(problems), m_Notes(notes)
     {
     }
 
@@ -71,6 +75,7 @@ public:
         for (const DRSound& sound : s.Sound)
             if (s.Assets.count(sound.AssetId))
                 File(sound.AssetId, fmt::format("Sound {}", sound.Id()));
+        Sprites();
     }
 
 private:
@@ -157,15 +162,71 @@ private:
         }
     }
 
+    // The index of a built atlas; none when the table has no row for it (the asset-table rules'
+    // to report), when the build has not made it (noted: its rules are skipped) or when it is
+    // damaged (a problem).
+    std::optional<Engine::AtlasInfo> Atlas(int atlasId, std::string_view what)
+    {
+        auto row = s.Assets.find(atlasId);
+        if (row == s.Assets.end() || !row->second.starts_with(AssetUtility::AssetRoot))
+            return std::nullopt;
+        const fs::path file = m_Root / row->second.substr(AssetUtility::AssetRoot.size());
+        if (!Engine::FileSystem::Exists(file))
+        {
+            m_Notes.push_back(fmt::format("sprite atlas {} ('{}') is not built; the {} are not checked", atlasId,
+                                          row->second, what));
+            return std::nullopt;
+        }
+        Engine::SpriteCatalog catalog;
+        if (!catalog.LoadIndex(file))
+        {
+            Problem("sprite atlas {}: the index '{}' cannot be read", atlasId, row->second);
+            return std::nullopt;
+        }
+        return catalog.GetAtlases().front();
+    }
+
+    // Every piece's on-body sprite (named after its object), the figure's own sprites and every
+    // row's icon.
+    void Sprites()
+    {
+        const int bodyId = CharacterTemplates::kBodyAtlasId;
+        if (std::optional<Engine::AtlasInfo> body = Atlas(bodyId, "on-body sprites"))
+        {
+            for (const char* sprite : CharacterTemplates::kBodySprites)
+                if (!body->sprites.count(sprite))
+                    Problem("sprite atlas {} ('{}') has no sprite '{}', which the character templates draw the "
+                            "figure with",
+                            bodyId, body->name, sprite);
+            std::set<std::string> named;
+            for (const DRBodyParts& part : s.BodyParts)
+                if (CharacterTemplates::IsWearable(part.BodyPartType) && !part.ObjectName.empty() &&
+                    !body->sprites.count(part.ObjectName) && named.insert(part.ObjectName).second)
+                    Problem("BodyParts {}: ObjectName '{}' has no on-body sprite in atlas {} ('{}')", part.Id(),
+                            part.ObjectName, bodyId, body->name);
+        }
+        if (std::optional<Engine::AtlasInfo> icons = Atlas(AtlasID::Clothes, "piece icons"))
+        {
+            std::set<std::string> named;
+            for (const DRBodyParts& part : s.BodyParts)
+                if (!part.ImageName.empty() && !icons->sprites.count(part.ImageName) &&
+                    named.insert(part.ImageName).second)
+                    Problem("BodyParts {}: ImageName '{}' has no icon in atlas {} ('{}')", part.Id(), part.ImageName,
+                            AtlasID::Clothes, icons->name);
+        }
+    }
+
     const fs::path& m_Root;
     const ContentSet& s;
     std::vector<std::string>& m_Problems;
+    std::vector<std::string>& m_Notes;
 };
 }  // namespace
 
-void CheckFiles(const fs::path& root, const ContentSet& set, std::vector<std::string>& problems)
+void CheckFiles(const fs::path& root, const ContentSet& set, std::vector<std::string>& problems,
+                std::vector<std::string>& notes)
 {
-    FileRules(root, set, problems).RunAll();
+    FileRules(root, set, problems, notes).RunAll();
 }
 
 }  // namespace Mirova::ContentCheck::detail

@@ -108,7 +108,8 @@ private:
 };
 
 // ContentCheckFiles.cpp: the rules over the asset files below `root` (character templates,
-// materials, effects, sounds).
-void CheckFiles(const std::filesystem::path& root, const ContentSet& set, std::vector<std::string>& problems);
+// materials, effects, sounds, the sprites of the pieces). A rule that cannot run adds to `notes`.
+void CheckFiles(const std::filesystem::path& root, const ContentSet& set, std::vector<std::string>& problems,
+                std::vector<std::string>& notes);
 
 }  // namespace Mirova::ContentCheck::detail

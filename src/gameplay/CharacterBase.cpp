@@ -440,8 +440,12 @@ void CharacterBase::ChangeEye(int itemId)
     Engine::MeshRenderer::MaterialList copies;
     for (const auto& material : renderer->GetSharedMaterials())
         copies.push_back(material ? std::make_shared<Engine::Material>(*material) : nullptr);
-    copies[1] = std::move(eye);
+    copies[1] = eye;
     renderer->SetSharedMaterials(std::move(copies));
+    // The drawn eyes take their colour from an object of their own beside the body pieces.
+    if (Engine::SceneObject* eyes = FindBelow("Player/Body/eyes"))
+        if (auto* eyesRenderer = eyes->GetComponent<Engine::MeshRenderer>())
+            eyesRenderer->SetSharedMaterial(std::make_shared<Engine::Material>(*eye));
 }
 
 void CharacterBase::ChangeSuit(int itemId)

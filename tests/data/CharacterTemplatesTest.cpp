@@ -197,6 +197,52 @@ TEST(DataCharacterTemplates, PiecesOfAThemeShareItsPaletteAndBodiesWearTheRootsC
     EXPECT_NE(built.warnings[0].find("carnival"), std::string::npos);
 }
 
+TEST(DataCharacterTemplates, EveryDrawnObjectStacksItsBodyAtlasSpriteInSlotOrder)
+{
+    Built built = BuildShipped();
+    struct Case
+    {
+        const char* path;
+        const char* sprite;
+        int order;
+        bool tinted;
+    };
+    const Case cases[] = {
+        {"Player/Body/Gbody1", "figure_body_1", 0, true},   {"Player/Body/Gbody2", "figure_body_2", 0, true},
+        {"Player/Body/Ghead1", "figure_head", 0, true},     {"Player/body_shop_1", "body_shop_1", 0, true},
+        {"Player/Body/eyes", "figure_eyes", 1, true},       {"Player/Body/eyebrow", "figure_eyebrows", 2, true},
+        {"Player/pants_beach_1", "pants_beach_1", 3, false}, {"Player/shoes_beach_1", "shoes_beach_1", 4, false},
+        {"Player/top_beach_1", "top_beach_1", 5, false},     {"Player/hair_wedding_1", "hair_wedding_1", 6, false},
+        {"Player/hat_beach_1", "hat_beach_1", 7, false},     {"Player/deco_beach_1", "deco_beach_1", 8, false},
+    };
+    for (const json* root : {&built.player, &built.enemy})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(root->value("name", std::string()) + " " + c.path);
+            const json* object = Find(*root, c.path);
+            ASSERT_NE(object, nullptr);
+            const json& sprite = Component(*object, "SpriteRenderer");
+            ASSERT_TRUE(sprite.is_object());
+            EXPECT_EQ(sprite["atlas"], "40011");
+            EXPECT_EQ(sprite["sprite"], c.sprite);
+            EXPECT_EQ(sprite["order"], c.order);
+            EXPECT_EQ(sprite["tintFromMaterial"], c.tinted);
+            // Pieces stand on the character's origin, one frame size for all, so they stack.
+            EXPECT_EQ(sprite["size"], json::array({0.85, 1.7}));
+            EXPECT_EQ(sprite["pivot"], json::array({0.5, 0.0}));
+            EXPECT_FALSE(object->contains("position"));
+            // The mesh material stays: the game recolours it, and a tinted sprite takes its first colour.
+            EXPECT_TRUE(Component(*object, "MeshRenderer")["materials"].is_array());
+        }
+    // The eyes' first material is the eye colour, so their tint follows it.
+    for (const json* root : {&built.player, &built.enemy})
+    {
+        const json& eyes = Component(*Find(*root, "Player/Body/eyes"), "MeshRenderer")["materials"][0];
+        EXPECT_EQ(eyes["name"], "eye");
+        EXPECT_EQ(eyes["color"], Component(*Find(*root, "Player/Body/Gbody1"), "MeshRenderer")["materials"][1]["color"]);
+    }
+}
+
 TEST(DataCharacterTemplates, ABrokenBaseIsReportedAndNothingIsWritten)
 {
     const std::string shipped = BaseText();

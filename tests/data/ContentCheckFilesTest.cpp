@@ -75,6 +75,21 @@ const Spoil kSpoils[] = {
     {"an effect without its file",
      [](const fs::path& root) { fs::remove(root / "Prefabs/Effects/fx_star#12010.prefab"); },
      {"12010", "fx_star#12010.prefab"}},
+    {"a piece without its on-body sprite",
+     [](const fs::path& root)
+     { Replace(root / "SpriteAtlas/Body#40011.asset", "\"hat_cowgirl_2\"", "\"hat_cowgirl_9\""); },
+     {"BodyParts 710", "hat_cowgirl_2", "on-body sprite", "40011"}},
+    {"a figure sprite the templates draw with",
+     [](const fs::path& root)
+     { Replace(root / "SpriteAtlas/Body#40011.asset", "\"figure_eyes\"", "\"figure_eye\""); },
+     {"40011", "figure_eyes"}},
+    {"a row without its icon",
+     [](const fs::path& root)
+     { Replace(root / "SpriteAtlas/Clothes#40005.asset", "\"icon_eye_3\"", "\"icon_eye_9\""); },
+     {"BodyParts 1763", "icon_eye_3", "icon", "40005"}},
+    {"a damaged atlas index",
+     [](const fs::path& root) { std::ofstream(root / "SpriteAtlas/Clothes#40005.asset", std::ios::trunc) << "{"; },
+     {"40005", "cannot be read"}},
     {"a skin colour that is not hex",
      [](const fs::path& root)
      {
@@ -122,4 +137,21 @@ TEST(DataContentCheckFiles, APieceMissingFromOneTemplateIsReportedForThatTemplat
     std::vector<std::string> problems = Check(kSpoils[1], copy);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].find("20001"), std::string::npos) << problems[0];
+}
+
+TEST(DataContentCheckFiles, WithoutTheBuiltAtlasesTheSpriteRulesAreSkippedWithANote)
+{
+    TempFolder copy;
+    fs::copy(kResources, copy.Path(), fs::copy_options::recursive);
+    fs::remove(copy / "SpriteAtlas/Body#40011.asset");
+    fs::remove(copy / "SpriteAtlas/Clothes#40005.asset");
+    std::vector<std::string> notes;
+    std::vector<std::string> problems = ContentCheck::Run(copy.Path(), &notes);
+    for (const std::string& p : problems)
+        ADD_FAILURE() << p;
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find("40011"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("40005"), std::string::npos) << notes[1];
+    for (const std::string& n : notes)
+        EXPECT_NE(n.find("not built"), std::string::npos) << n;
 }

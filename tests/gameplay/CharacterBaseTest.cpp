@@ -310,6 +310,8 @@ TEST_F(CharacterBaseTest, EyesReplaceMaterialOneOfTheBodyPiece)
     EXPECT_EQ(*after[0], *before[0]);
     EXPECT_NE(after[0], before[0]) << "the other entries are copies";
     EXPECT_EQ(before[1]->GetName(), "eye") << "the old list is untouched";
+    ASSERT_NE(Below("Player/Body/eyes"), nullptr);
+    EXPECT_EQ(RendererAt("Player/Body/eyes").GetSharedMaterial()->GetName(), "eye_2") << "the drawn eyes follow";
 
     LogCapture log;
     model->ChangeEye(602);  // its material asset is not in the asset table

@@ -136,6 +136,7 @@ protected:
                    {"active", false},
                    {"components", json::array({skinAndEye, {{"type", "ShoesInfo"}, {"shoesHeight", 0.06}}})}},
                   {{"name", "Ghead1"}, {"components", json::array({Renderer("skin", "#F2C9A0")})}},
+                  {{"name", "eyes"}, {"components", json::array({Renderer("eye", "#3B6EA8")})}},
                   {{"name", "HitPoints"}, {"children", hitPoints}},
                   {{"name", "Head"}, {"position", {0, 1.58, 0.02}}}})}};
         if (withEyebrow)

@@ -191,7 +191,10 @@ int main(int argc, char** argv)
         return Dict(args[1]);
     if (command == "check" && args.size() == 2)
     {
-        std::vector<std::string> problems = ContentCheck::Run(args[1]);
+        std::vector<std::string> notes;
+        std::vector<std::string> problems = ContentCheck::Run(args[1], &notes);
+        for (const std::string& n : notes)
+            std::printf("note: %s\n", n.c_str());
         for (const std::string& p : problems)
             std::printf("%s\n", p.c_str());
         if (problems.empty())
