@@ -15,8 +15,15 @@ build-release: setup
 test: build-dev
 	@ctest --preset dev
 
+# With a display the game opens its window; without one (DISPLAY and WAYLAND_DISPLAY unset) the
+# bot plays three levels headless and prints its lines.
 play: build-release
-	@build/release/bin/mirova $(ARGS)
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make play: no display; the autoplay bot plays three levels headless:"; \
+	  build/release/bin/mirova --headless --autoplay 3 $(ARGS); \
+	else \
+	  build/release/bin/mirova $(ARGS); \
+	fi
 
 clean:
 	rm -rf build

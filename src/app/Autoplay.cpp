@@ -110,11 +110,13 @@ double Rounded(double seconds)
 class Bot
 {
 public:
-    Bot(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out)
+    Bot(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out,
+        AutoplayFrameStep step)
         : m_World(world),
           m_Clock(clock),
           m_Options(options),
           m_Out(out),
+          m_Step(std::move(step)),
           m_Random(options.seed ^ kBotSeedSalt),
           m_Console(world, [this] { Frame(); })
     {
@@ -132,7 +134,7 @@ public:
         int wins = 0;
         int played = 0;
         bool ok = ReachCatwalk();
-        for (int i = 0; ok && i < m_Options.autoplay.value_or(0); ++i)
+        for (int i = 0; ok && !m_Stopped && i < m_Options.autoplay.value_or(0); ++i)
         {
             Json line;
             ok = PlayLevel(line);
@@ -152,20 +154,30 @@ public:
         summary["strategy"] = StrategyName(m_Options.strategy);
         m_Out << summary.dump() << '\n';
         m_Out.flush();
-        return ok ? 0 : 1;
+        if (m_Stopped)
+            std::cerr << "autoplay: stopped after " << played << " of " << m_Options.autoplay.value_or(0)
+                      << " levels: the window was closed\n";
+        return ok || m_Stopped ? 0 : 1;
     }
 
 private:
     void Frame()
     {
+        if (m_Stopped)
+            return;
         m_Clock.Advance(kFrameSeconds);
-        m_World.Tick(kFrameSeconds);
+        if (m_Step)
+            m_Stopped = !m_Step(kFrameSeconds);
+        else
+            m_World.Tick(kFrameSeconds);
         ++m_Frames;
     }
 
+    // Once stopped, every wait gives up quietly.
     bool Fail(const std::string& what)
     {
-        std::cerr << "autoplay: " << what << '\n';
+        if (!m_Stopped)
+            std::cerr << "autoplay: " << what << '\n';
         return false;
     }
 
@@ -177,6 +189,8 @@ private:
         const long frames = std::lround(seconds / kFrameSeconds);
         for (long i = 0; !done(); ++i)
         {
+            if (m_Stopped)
+                return false;
             if (i >= frames)
                 return Fail(what + " did not happen within " + std::to_string(static_cast<long>(seconds)) +
                             " s of game time");
@@ -192,6 +206,8 @@ private:
         const std::string reply = m_Console.Execute(command);
         if (answer)
             *answer = reply;
+        if (m_Stopped)
+            return false;
         if (reply == "ok" || reply.rfind("ok ", 0) == 0)
             return true;
         return Fail("'" + command + "' answered: " + reply);
@@ -389,9 +405,11 @@ private:
     Engine::FakeClock& m_Clock;
     const Options& m_Options;
     std::ostream& m_Out;
+    AutoplayFrameStep m_Step;
     Engine::Random m_Random;
     StandInMainForm m_View;
     long m_Frames = 0;
+    bool m_Stopped = false;
     Mirova::GameConsole m_Console;
 };
 }  // namespace
@@ -440,9 +458,10 @@ const DRBodyParts* ChoosePiece(AutoplayStrategy strategy, const std::vector<cons
     return best;
 }
 
-int RunAutoplay(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out)
+int RunAutoplay(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out,
+                AutoplayFrameStep step)
 {
-    Bot bot(world, clock, options, out);
+    Bot bot(world, clock, options, out, std::move(step));
     return bot.Run();
 }
 

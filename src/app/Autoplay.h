@@ -1,4 +1,4 @@
-// The autoplay bot: plays levels headless from the start screen on the fake clock, standing in
+// The autoplay bot: plays levels from the start screen on the fake clock, standing in
 // for the player (and, while those screens are not built, for the main form, the attack list and
 // the result dialogs by calling the operations they would call), and reports each level as one
 // JSON line.
@@ -27,6 +27,7 @@
 // Everything but cpuSeconds depends only on the seed, the data folder and the content.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -48,11 +49,18 @@ class DRTheme;
 namespace MirovaApp
 {
 
+// Runs one bot frame in place of the plain tick: it must tick the world by `frameSeconds` (the
+// window also pumps its events, paints, presents and waits for the frame's time). False stops
+// the bot (the player closed the window).
+using AutoplayFrameStep = std::function<bool(double frameSeconds)>;
+
 // Loads the start scene, presses PLAY on a first run, plays options.autoplay levels with
-// options.strategy and writes the lines to `out`. Each frame advances `clock` and ticks `world`
-// by 1/45 s. Answers the exit code: 0 when every level was played, 1 when the game stalled on
-// the way (a line on stderr says where; the summary still follows the levels played).
-int RunAutoplay(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out);
+// options.strategy and writes the lines to `out`. Each frame advances `clock` by 1/45 s and
+// ticks `world` by as much (or hands the tick to `step` when given). Answers the exit code: 0
+// when every level was played or `step` stopped the bot (a line on stderr says so), 1 when the
+// game stalled on the way (a line on stderr says where); the summary follows the levels played.
+int RunAutoplay(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out,
+                AutoplayFrameStep step = {});
 
 // What a settled pick scores by the theme's CorrectThemeSequence / CorrectThemeScore: the
 // player's Hair piece 5 and Eyebrow piece 10 whatever their theme; the rival's Eyebrow 10 and

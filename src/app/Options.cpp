@@ -44,19 +44,25 @@ const char* UsageText()
     return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
            "[--seed N]\n"
            "              [--autoplay N [--strategy smart|random|idle]] [--lang NAME] [--verbose]\n"
+           "              [--screenshot-dir DIR [--screenshot-every SECONDS]] [--quit-after SECONDS]\n"
            "              [--version] [--help]\n"
+           "  (no --headless)  open the window; without a display, run headless instead\n"
            "  --headless       run without a window, on a fake clock of 45 frames per second\n"
            "  --frames N       stop after N frames\n"
            "  --script FILE    headless: run console commands from FILE ('-': stdin), one answer each\n"
            "  --data-dir DIR   saves, caches and logs (default: $XDG_DATA_HOME/mirova)\n"
            "  --resources DIR  the runtime resource tree (default: ../Resources beside the program)\n"
            "  --seed N         seed of the game's random source\n"
-           "  --autoplay N     headless: a bot plays N levels from the start screen and prints one JSON\n"
-           "                   line per level and a summary (a fresh data folder unless --data-dir)\n"
+           "  --autoplay N     a bot plays N levels from the start screen and prints one JSON line per\n"
+           "                   level and a summary (a fresh data folder unless --data-dir); in the window\n"
+           "                   it plays at the game's frame rate\n"
            "  --strategy NAME  the bot's taps: smart (the correct piece, the default), random, idle\n"
            "  --lang NAME      the device language: a language name (Japanese) or a locale (ja_JP.UTF-8);\n"
            "                   default: the LC_ALL / LC_MESSAGES / LANG locale\n"
-           "  --verbose        copy every log line to stderr\n";
+           "  --verbose        copy every log line to stderr\n"
+           "  --screenshot-dir DIR      window: PNG screenshots (shot-0001.png, ...) go to DIR; F12 takes one\n"
+           "  --screenshot-every SECONDS  window: one screenshot every SECONDS of real time\n"
+           "  --quit-after SECONDS      window: close after SECONDS of real time\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error)
@@ -150,6 +156,31 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         }
+        else if (arg == "--screenshot-dir")
+        {
+            const std::string* v = value("--screenshot-dir");
+            if (!v)
+                return std::nullopt;
+            if (v->empty())
+            {
+                error = "--screenshot-dir needs a non-empty value";
+                return std::nullopt;
+            }
+            options.screenshotDir = *v;
+        }
+        else if (arg == "--screenshot-every" || arg == "--quit-after")
+        {
+            const std::string* v = value(arg.c_str());
+            if (!v)
+                return std::nullopt;
+            double seconds = 0;
+            if (!ParseNumber(*v, seconds) || !(seconds > 0) || seconds > 1e6)
+            {
+                error = arg + " takes a number of seconds above 0, not '" + *v + "'";
+                return std::nullopt;
+            }
+            (arg == "--quit-after" ? options.quitAfter : options.screenshotEvery) = seconds;
+        }
         else if (arg == "--seed")
         {
             const std::string* v = value("--seed");
@@ -171,6 +202,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (strategyGiven && !options.autoplay)
     {
         error = "--strategy goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.screenshotEvery > 0 && options.screenshotDir.empty())
+    {
+        error = "--screenshot-every goes with --screenshot-dir";
+        return std::nullopt;
+    }
+    if (options.headless && (!options.screenshotDir.empty() || options.quitAfter > 0))
+    {
+        error = "--screenshot-dir, --screenshot-every and --quit-after are for the window, not --headless";
         return std::nullopt;
     }
     if (options.autoplay && !options.script.empty())

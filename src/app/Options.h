@@ -29,9 +29,9 @@ struct Options
     bool showHelp = false;
     bool headless = false;
     bool verbose = false;
-    std::optional<long> frames;  // headless: stop after this many frames
+    std::optional<long> frames;  // stop after this many frames (window or headless)
     std::string script;          // headless: console commands from this file ("-": stdin)
-    std::optional<int> autoplay;  // headless: the bot plays this many levels
+    std::optional<int> autoplay;  // the bot plays this many levels (in the window when there is one)
     AutoplayStrategy strategy = AutoplayStrategy::Smart;
     std::string dataDir;
     std::string resourcesDir;
@@ -39,6 +39,11 @@ struct Options
     bool seedGiven = false;
     // The device language the game sees (--lang); none: the process locale.
     std::optional<Framework::Language> language;
+    // Window: PNG shots into this folder (F12, and every screenshotEvery seconds when above 0).
+    std::string screenshotDir;
+    double screenshotEvery = 0;
+    // Window: close after this many seconds of real time (0: when the player closes it).
+    double quitAfter = 0;
 };
 
 // Parses argv; on a bad command line answers nothing and fills `error`.

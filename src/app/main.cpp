@@ -1,18 +1,20 @@
-// The mirova program: parses the command line, sets up paths and logging, and runs the game
-// headless (the window front end arrives later): a number of frames, a console script, or the
-// autoplay bot.
+// The mirova program: parses the command line, sets up paths and logging, and runs the game in
+// the window (WindowFrontEnd; headless instead when there is no display) or headless: a number
+// of frames, a console script, or the autoplay bot.
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Autoplay.h"
 #include "Options.h"
 #include "StartScene.h"
+#include "WindowFrontEnd.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataPaths.h"
@@ -158,11 +160,12 @@ int main(int argc, char** argv)
     if (options->language)
         Framework::SetDeviceLanguage(*options->language);
     Mirova::RegisterGameComponents();
-    // The bot's stdout holds its JSON lines only.
-    if (!options->headless)
-        std::fprintf(options->autoplay ? stderr : stdout,
-                     "mirova: the window front end is not built yet; running headless.\n");
-    int rc = RunHeadless(*options);
+    // A console script is a headless run; everything else opens the window when it can.
+    std::optional<int> rc;
+    if (!options->headless && options->script.empty())
+        rc = MirovaApp::RunWindow(*options);
+    if (!rc)
+        rc = RunHeadless(*options);
     if (echoWarnings >= 0)
         Engine::Log::Unsubscribe(echoWarnings);
     if (!autoplayData.empty())
@@ -170,5 +173,5 @@ int main(int argc, char** argv)
         std::error_code ec;
         std::filesystem::remove_all(autoplayData, ec);
     }
-    return rc;
+    return *rc;
 }

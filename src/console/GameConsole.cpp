@@ -159,23 +159,6 @@ std::string Error(const std::string& message)
     return "error " + message;
 }
 
-// The class name of the current procedure without its namespaces; empty when there is none.
-std::string CurrentProcedureName()
-{
-    if (!GameEntry::Procedure)
-        return {};
-    const Framework::ProcedureBase* procedure = GameEntry::Procedure->GetCurrentProcedure();
-    if (!procedure)
-        return {};
-    const char* mangled = typeid(*procedure).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (const auto colon = name.rfind("::"); colon != std::string::npos)
-        name = name.substr(colon + 2);
-    return name;
-}
 
 json FormJson(const Framework::UIFormLogic& form)
 {
@@ -347,6 +330,23 @@ std::string KeyCommand(Engine::World& world, const std::vector<std::string>& arg
     return Ok();
 }
 }  // namespace
+
+std::string CurrentProcedureName()
+{
+    if (!GameEntry::Procedure)
+        return {};
+    const Framework::ProcedureBase* procedure = GameEntry::Procedure->GetCurrentProcedure();
+    if (!procedure)
+        return {};
+    const char* mangled = typeid(*procedure).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (const auto colon = name.rfind("::"); colon != std::string::npos)
+        name = name.substr(colon + 2);
+    return name;
+}
 
 GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
     : m_World(world), m_StepFrame(std::move(stepFrame))

@@ -68,4 +68,7 @@ private:
     bool m_Quit = false;
 };
 
+// The class name of the current procedure without its namespaces; empty when there is none.
+std::string CurrentProcedureName();
+
 }  // namespace Mirova

@@ -115,3 +115,49 @@ TEST(AppOptions, AutoplayTakesALevelCountAndAStrategy)
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(AppOptions, ScreenshotsAndQuitAfterAreWindowOptionsInSeconds)
+{
+    std::string error;
+    auto options = ParseOptions({"--autoplay", "1", "--screenshot-dir", "shots", "--screenshot-every", "0.5",
+                                 "--quit-after", "20"},
+                                error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screenshotDir, "shots");
+    EXPECT_DOUBLE_EQ(options->screenshotEvery, 0.5);
+    EXPECT_DOUBLE_EQ(options->quitAfter, 20);
+    options = ParseOptions({"--screenshot-dir", "shots"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screenshotEvery, 0) << "F12 shots only";
+    options = ParseOptions({}, error);
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->screenshotDir.empty());
+    EXPECT_EQ(options->quitAfter, 0);
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--screenshot-dir"}, "--screenshot-dir needs a value"},
+        {{"--screenshot-dir", ""}, "--screenshot-dir needs a non-empty value"},
+        {{"--screenshot-dir", "d", "--screenshot-every", "0"},
+         "--screenshot-every takes a number of seconds above 0, not '0'"},
+        {{"--screenshot-dir", "d", "--screenshot-every", "-1"},
+         "--screenshot-every takes a number of seconds above 0, not '-1'"},
+        {{"--screenshot-dir", "d", "--screenshot-every", "2s"},
+         "--screenshot-every takes a number of seconds above 0, not '2s'"},
+        {{"--quit-after", "nan"}, "--quit-after takes a number of seconds above 0, not 'nan'"},
+        {{"--screenshot-every", "1"}, "--screenshot-every goes with --screenshot-dir"},
+        {{"--headless", "--screenshot-dir", "d"},
+         "--screenshot-dir, --screenshot-every and --quit-after are for the window, not --headless"},
+        {{"--headless", "--quit-after", "5"},
+         "--screenshot-dir, --screenshot-every and --quit-after are for the window, not --headless"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}

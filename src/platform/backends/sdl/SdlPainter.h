@@ -1,0 +1,86 @@
+// Paints an Engine::DrawList with an SDL_Renderer: triangles through SDL_RenderGeometry with
+// per-vertex colours, textured from the sprite atlases (each vertex's uv across its sprite
+// mapped into the sprite's rectangle of the atlas picture), grey commands from a desaturated
+// copy of the atlas, clip rectangles, and text through SdlTextPainter.
+// Atlas pictures are loaded with SDL2_image the first time a sprite of theirs is drawn; a
+// sprite the catalog does not know is drawn untextured in its vertex colours (logged once).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/backends/sdl/SdlTextPainter.h"
+
+namespace Engine
+{
+
+class SpriteCatalog;
+struct AtlasInfo;
+struct DrawList;
+
+class SdlPainter
+{
+public:
+    // `catalog` may be null (everything untextured) and must outlive the painter.
+    SdlPainter(SDL_Renderer* renderer, const SpriteCatalog* catalog);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Clears with the list's background and paints its commands in order. The list's screen
+    // size is scaled to the renderer's output size (they are equal unless the window was
+    // resized since the frame was built).
+    void Paint(const DrawList& list);
+    SdlTextPainter& GetText() { return m_Text; }
+
+    struct Stats
+    {
+        int drawCalls = 0;  // geometry batches and text blocks
+        int triangles = 0;
+        int texts = 0;
+    };
+    const Stats& GetLastStats() const { return m_Stats; }
+
+private:
+    struct AtlasTexture
+    {
+        const AtlasInfo* info = nullptr;
+        SDL_Texture* normal = nullptr;
+        SDL_Texture* grey = nullptr;
+        bool loadFailed = false;
+        bool greyFailed = false;
+    };
+    struct StringHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+
+    // The atlas of a key (asset id text or name), or null when the catalog does not know it.
+    AtlasTexture* FindAtlas(std::string_view key);
+    SDL_Texture* TextureOf(AtlasTexture& atlas, bool grey);
+    void Flush();
+    void SetClip(bool enabled, const SDL_Rect& rect);
+    void WarnOnce(std::string_view atlas, std::string_view sprite, const char* why);
+
+    SDL_Renderer* m_Renderer;
+    const SpriteCatalog* m_Catalog;
+    SdlTextPainter m_Text;
+    std::unordered_map<std::string, AtlasTexture, StringHash, std::equal_to<>> m_Atlases;
+    std::unordered_set<std::string> m_Warned;
+    std::string m_WarnKey;
+    // The batch being gathered: one texture (or none) under one clip.
+    std::vector<SDL_Vertex> m_Batch;
+    SDL_Texture* m_BatchTexture = nullptr;
+    bool m_BatchOpaque = false;  // untextured and every vertex fully opaque: drawn without blending
+    bool m_ClipEnabled = false;
+    SDL_Rect m_Clip{0, 0, 0, 0};
+    Stats m_Stats;
+};
+
+}  // namespace Engine
