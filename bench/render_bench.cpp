@@ -11,6 +11,7 @@
 // Needs a display; the bench starts none itself:
 //   xvfb-run -s '-screen 0 1280x1024x24' build/release/bin/render_bench
 // (the X server's own work of showing the frames is not counted; it is another process).
+#include <cmath>
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
@@ -48,6 +49,31 @@ constexpr long kWarmUpFrames = 45;     // first frames of the walk: atlases and 
 constexpr long kMeasuredFrames = 450;  // ten seconds at 45 fps
 
 // The whole process (a software GL driver rasterises on threads of its own), or this thread.
+// How many times, on average, a pixel of the screen is painted (what a software rasteriser
+// pays for), sampled on a grid of cell centres.
+double CoveredScreens(const Engine::DrawList& list)
+{
+    constexpr int kColumns = 54, kRows = 96;
+    auto edge = [](Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 p)
+    { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    long covered = 0;
+    for (std::size_t i = 0; i + 2 < list.vertices.size(); i += 3)
+    {
+        const Engine::Vector2 a = list.vertices[i].position, b = list.vertices[i + 1].position,
+                              c = list.vertices[i + 2].position;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+            {
+                const Engine::Vector2 p{(column + 0.5f) * list.screenSize.x / kColumns,
+                                        (row + 0.5f) * list.screenSize.y / kRows};
+                const float e0 = edge(a, b, p), e1 = edge(b, c, p), e2 = edge(c, a, p);
+                if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0))
+                    ++covered;
+            }
+    }
+    return static_cast<double>(covered) / (kColumns * kRows);
+}
+
 double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
 {
     timespec ts{};
@@ -89,7 +115,7 @@ void BM_PaintLevel(benchmark::State& state)
 
     long measured = 0;
     double cpuTotal = 0, cpuPaint = 0, cpuMain = 0, wallStart = 0, wallEnd = 0;
-    double triangles = 0, texts = 0;
+    double triangles = 0, texts = 0, overdraw = 0;
     for (auto _ : state)
     {
         const std::filesystem::path data = BenchSupport::FreshFolder("mirova-render");
@@ -136,6 +162,7 @@ void BM_PaintLevel(benchmark::State& state)
                                            cpuMain += main2 - main0;
                                            triangles += static_cast<double>(drawList.vertices.size() / 3);
                                            texts += static_cast<double>(drawList.texts.size());
+                                           overdraw += CoveredScreens(drawList);
                                            ++measured;
                                        }
                                        if (paced)
@@ -165,6 +192,7 @@ void BM_PaintLevel(benchmark::State& state)
         state.counters["main_thread_cpu_ms_per_frame"] = cpuMain * 1000 / frames;
         state.counters["triangles"] = triangles / frames;
         state.counters["texts"] = texts / frames;
+        state.counters["overdraw"] = overdraw / frames;
         state.counters["budget_share"] = cpuTotal / frames * kFrameRate;
     }
     state.SetLabel(window->GetRendererName());
