@@ -175,7 +175,7 @@ class ArtToolTest(unittest.TestCase):
             ("no_size.svg", '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"/>', "width"),
             ("words.svg", svg(4, 4, "<text>Hi</text>"), "no text"),
             ("outside.svg", svg(4, 4, '<image href="../../secret.png" width="4" height="4"/>'), "another file"),
-            ("Bad-Name.svg", svg(4, 4, ""), "lower case"),
+            ("Bad-Name.svg", svg(4, 4, ""), "letters, digits and underscores"),
             ("pivot.svg", svg(4, 4, "", ' data-pivot="middle"'), "data-pivot"),
         ]
         for file_name, text, reason in cases:

@@ -6,7 +6,7 @@
 Every folder ART_DIR/<Name>/ holding an atlas.json is one atlas:
     atlas.json   {"assetId": 40012, "padding": 2, "maxWidth": 2048, "generator": "pieces"}
                  ("padding", "maxWidth" and "generator" are optional)
-    *.svg        one sprite each, named by its file name without ".svg" (lower case, digits,
+    *.svg        one sprite each, named by its file name without ".svg" (letters, digits,
                  underscores). The root <svg> has a width and height in pixels and a viewBox;
                  data-pivot="0.5 0" on it gives the pivot as fractions of the sprite from its
                  bottom-left corner (default "0.5 0.5").
@@ -50,7 +50,7 @@ XML_NS = "http://www.w3.org/XML/1998/namespace"
 UMASK = os.umask(0)
 os.umask(UMASK)
 
-SPRITE_NAME = re.compile(r"^[a-z0-9_]+$")
+SPRITE_NAME = re.compile(r"^[A-Za-z0-9_]+$")
 ATLAS_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9_]*$")
 GENERATOR_NAME = re.compile(r"^[a-z][a-z0-9_]*$")
 PIXELS = re.compile(r"^\s*([0-9]*\.?[0-9]+)\s*(px)?\s*$")
@@ -163,7 +163,7 @@ def parse_svg(text, source):
 
 def read_sprite(name, source, text):
     if not SPRITE_NAME.match(name):
-        raise ArtError("%s: sprite name %r must be lower case letters, digits and underscores" % (source, name))
+        raise ArtError("%s: sprite name %r must be letters, digits and underscores" % (source, name))
     root, width, height, view_box, pivot = parse_svg(text, source)
     return Sprite(name, source, root, int(math.ceil(width - 1e-6)), int(math.ceil(height - 1e-6)), view_box,
                   pivot)
