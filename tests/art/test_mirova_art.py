@@ -169,6 +169,20 @@ class ArtToolTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.out)), [".Icons#40100.hash", "Icons#40100.asset", "Icons#40100.png",
                                                         "notes.txt"])
 
+    @unittest.skipUnless(os.environ.get("MIROVA_ART_TRIM"), "MIROVA_ART_TRIM names no trim tool")
+    def test_the_trim_tool_notes_each_sprites_visible_part_and_the_next_build_keeps_it(self):
+        write(os.path.join(self.art, "Small"), "ring.svg",
+              svg(20, 10, '<rect x="5" y="2" width="6" height="3" fill="#FF0000"/>'))
+        write(os.path.join(self.art, "Small"), "clear.svg", svg(6, 6, ''))
+        self.build()
+        subprocess.run([os.environ["MIROVA_ART_TRIM"], self.out], check=True)
+        sprites = self.index("Small#40101")["sprites"]
+        self.assertEqual(sprites["ring"]["trim"], [5, 2, 6, 3])
+        self.assertEqual(sprites["clear"]["trim"], [0, 0, 0, 0])
+        self.assertEqual(sprites["dot"]["trim"], [0, 0, 8, 8])
+        # The trimmed index still counts as this build's: nothing is rendered again.
+        self.assertEqual(self.build(), [])
+
     def test_a_faulty_source_fails_the_build_naming_its_file(self):
         cases = [
             ("malformed.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect></svg>', "malformed SVG"),

@@ -457,7 +457,7 @@ def build(art_dir, output_dir, tables_dir=None, rsvg="rsvg-convert", force=False
         stem = os.path.join(output_dir, atlas.file_stem)
         hash_file = os.path.join(output_dir, "." + atlas.file_stem + ".hash")
         up_to_date = (not force and read_text(hash_file) == digest + "\n" and os.path.isfile(stem + ".png")
-                      and read_text(stem + ".asset") == index)
+                      and untrimmed(read_text(stem + ".asset")) == json.loads(index))
         if up_to_date:
             continue
         jobs.append((atlas, svg, index, digest, stem, hash_file, width, height))
@@ -489,6 +489,20 @@ def build(art_dir, output_dir, tables_dir=None, rsvg="rsvg-convert", force=False
     for job in jobs:
         log("mirova-art: %s: %d sprites, %d x %d" % (job[0].file_stem, len(job[0].sprites), job[6], job[7]))
     return [job[0].name for job in jobs]
+
+
+def untrimmed(text):
+    """An index as this tool wrote it: without the visible parts mirova-art-trim adds later
+    (None when the text is no index)."""
+    try:
+        index = json.loads(text) if text else None
+    except ValueError:
+        return None
+    if isinstance(index, dict) and isinstance(index.get("sprites"), dict):
+        for entry in index["sprites"].values():
+            if isinstance(entry, dict):
+                entry.pop("trim", None)
+    return index
 
 
 def remove_stale(output_dir, stems, log):

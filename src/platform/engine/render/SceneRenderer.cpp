@@ -25,6 +25,7 @@ void SceneRenderer::Build(World& world, DrawList& out)
     out.screenSize = world.GetScreenSize();
     out.background = Color{0, 0, 0, 1};
     m_Scratch->sequence = 0;
+    m_Scratch->catalog = m_Catalog;
     BuildWorld(world, out);
     BuildUI(world, out);
 }

@@ -112,6 +112,8 @@ struct QuadItem
     Vector2 pivot;
     Color color;
     SpriteKey sprite;
+    // The part of the sprite to paint, as (u, v) fractions with v up from its bottom edge.
+    Vector2 uvMin{0, 0}, uvMax{1, 1};
     int order = 0;
     int motion = -1;  // index into the motion slots
     bool particle = false;
@@ -152,6 +154,7 @@ inline float Unit(std::uint32_t h)
 
 struct SceneRenderer::Scratch
 {
+    const SpriteCatalog* catalog = nullptr;
     detail::CameraView view;
     std::vector<detail::BoxItem> boxes;
     std::vector<detail::QuadItem> quads;

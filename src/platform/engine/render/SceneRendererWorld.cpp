@@ -18,6 +18,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/SceneRendererDetail.h"
+#include "platform/engine/render/SpriteCatalog.h"
 #include "platform/engine/render/SpriteRenderer.h"
 
 namespace Engine
@@ -259,6 +260,16 @@ private:
             q.pivot = sprite.pivot;
             q.color = color;
             q.sprite = {sprite.atlas, sprite.sprite};
+            if (m_S.catalog)
+                if (const SpriteInfo* info = m_S.catalog->FindSprite(sprite.atlas, sprite.sprite);
+                    info && info->Trimmed())
+                {
+                    if (info->tw == 0 || info->th == 0)
+                        continue;  // nothing of it shows
+                    const float w = static_cast<float>(info->w), h = static_cast<float>(info->h);
+                    q.uvMin = {info->tx / w, 1 - (info->ty + info->th) / h};
+                    q.uvMax = {(info->tx + info->tw) / w, 1 - info->ty / h};
+                }
             q.order = sprite.order;
             q.motion = motion;
             q.depth = depth;
@@ -401,7 +412,8 @@ void PaintBox(const CameraView& view, const BoxItem& box, DrawList& out)
 
 void PaintQuad(const CameraView& view, const QuadItem& q, const MotionSlot* motion, DrawList& out)
 {
-    static constexpr Vector2 kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // (u, v), v up
+    // (u, v) with v up: the corners of the sprite's visible part.
+    const Vector2 corners[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
     ClipPolygon quad, clipped;
     quad.count = 4;
     Vector3 points[4];
@@ -415,7 +427,7 @@ void PaintQuad(const CameraView& view, const QuadItem& q, const MotionSlot* moti
     }
     for (int k = 0; k < 4; ++k)
     {
-        const Vector2 uv = kCorners[k];
+        const Vector2 uv = corners[k];
         const Vector3 world =
             q.anchor + q.axisX * ((uv.x - q.pivot.x) * q.size.x) + q.axisY * ((uv.y - q.pivot.y) * q.size.y);
         Vector3 p = view.ToCamera(world);

@@ -72,6 +72,24 @@ std::string ParseIndex(const nlohmann::json& json, AtlasInfo& atlas)
                 return "sprite '" + spriteName + "' pivot must be [x, y]";
             info.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
         }
+        if (auto trim = entry.find("trim"); trim != entry.end())
+        {
+            int t[4] = {};
+            bool sound = trim->is_array() && trim->size() == 4;
+            for (std::size_t k = 0; sound && k < 4; ++k)
+            {
+                sound = (*trim)[k].is_number_integer() && (*trim)[k].get<long long>() >= 0 &&
+                        (*trim)[k].get<long long>() <= (k % 2 == 0 ? info.w : info.h);
+                if (sound)
+                    t[k] = (*trim)[k].get<int>();
+            }
+            if (!sound || t[0] + t[2] > info.w || t[1] + t[3] > info.h)
+                return "sprite '" + spriteName + "' trim must be [x, y, w, h] inside the sprite";
+            info.tx = t[0];
+            info.ty = t[1];
+            info.tw = t[2];
+            info.th = t[3];
+        }
         atlas.sprites.emplace(spriteName, info);
     }
     return {};

@@ -6,9 +6,11 @@
 //
 // Index format (JSON):
 //   {"atlas": "Clothes", "assetId": 40005, "image": "Clothes#40005.png", "width": 1024, "height": 512,
-//    "sprites": {"top_beach_1": {"x": 0, "y": 0, "w": 96, "h": 96, "pivot": [0.5, 0.5]}, ...}}
+//    "sprites": {"top_beach_1": {"x": 0, "y": 0, "w": 96, "h": 96, "pivot": [0.5, 0.5],
+//                                "trim": [10, 4, 70, 88]}, ...}}
 // x, y are the sprite's top-left corner in the picture's pixels (y downwards); the pivot is a
-// fraction of the sprite from its bottom-left corner.
+// fraction of the sprite from its bottom-left corner; the optional trim [x, y, w, h] is the
+// sprite's visible part in its own pixels (written by mirova-art-trim after rasterising).
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,11 @@ struct SpriteInfo
 {
     int x = 0, y = 0, w = 0, h = 0;
     Vector2 pivot{0.5f, 0.5f};
+    // The part of the sprite that is not fully transparent, in its pixels from its top-left
+    // corner (the whole sprite unless the index says otherwise; tw = 0: nothing shows).
+    // World quads are cut down to it, so a small piece in a large frame costs little to paint.
+    int tx = 0, ty = 0, tw = -1, th = -1;
+    bool Trimmed() const { return tw >= 0; }
 };
 
 // Lets the maps below be searched by string_view without building a std::string.

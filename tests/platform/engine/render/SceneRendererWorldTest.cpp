@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +14,11 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/TempFolder.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/SpriteCatalog.h"
 #include "platform/engine/render/SpriteRenderer.h"
 
 using namespace Engine;
@@ -246,6 +250,38 @@ TEST(SceneRendererWorld, SpritesStackByOrderAtOneDepthAndNearerOnesPaintLater)
         const DrawVertex& v = list.vertices[i];
         EXPECT_NEAR(v.uv.x, (v.position.x - bounds.x) / bounds.width, 1e-3f);
         EXPECT_NEAR(v.uv.y, (v.position.y - bounds.y) / bounds.height, 1e-3f);
+    }
+}
+
+TEST(SceneRendererWorld, ATrimmedSpritePaintsOnlyItsVisiblePartAndAnEmptyOneNothing)
+{
+    // A 100 x 200 px sprite whose visible part is x 20..70, y 40..140: the quad shrinks to the
+    // same fractions of the 1 x 1 unit billboard, and its uvs keep pointing into the whole sprite.
+    TempFolder root;
+    std::filesystem::create_directories(root / "SpriteAtlas");
+    std::ofstream(root / "SpriteAtlas/Clothes#40005.asset") << R"({"atlas": "Clothes", "assetId": 40005,
+        "image": "Clothes#40005.png", "width": 256, "height": 256,
+        "sprites": {"piece": {"x": 0, "y": 0, "w": 100, "h": 200, "trim": [20, 40, 50, 100]},
+                    "blank": {"x": 100, "y": 0, "w": 10, "h": 10, "trim": [0, 0, 0, 0]}}})";
+    SpriteCatalog catalog;
+    ASSERT_EQ(catalog.LoadFolder(root.Path()), 1);
+    Stage stage;
+    SceneRenderer trimming(&catalog);
+    stage.Sprite("piece", {0, -1, 5}, 0);
+    stage.Sprite("blank", {1, -1, 5}, 0);
+    trimming.Build(stage.world, stage.list);
+
+    ASSERT_EQ(PaintedSprites(stage.list), (std::vector<std::string>{"piece"}));
+    const DrawCommand& piece = stage.list.commands[0];
+    const Rect bounds = VertexBounds(stage.list, piece.first, piece.count);
+    // Unit quad from x -0.5..0.5, y -1..0 (pivot bottom centre); visible u 0.2..0.7, v (up) 0.3..0.8.
+    ExpectNear({bounds.x, bounds.y}, stage.Screen({-0.3f, -0.2f, 5}), "top-left");
+    ExpectNear({bounds.XMax(), bounds.YMax()}, stage.Screen({0.2f, -0.7f, 5}), "bottom-right");
+    for (std::uint32_t i = piece.first; i < piece.first + piece.count; ++i)
+    {
+        const DrawVertex& v = stage.list.vertices[i];
+        EXPECT_NEAR(v.uv.x, 0.2f + 0.5f * (v.position.x - bounds.x) / bounds.width, 1e-3f);
+        EXPECT_NEAR(v.uv.y, 0.2f + 0.5f * (v.position.y - bounds.y) / bounds.height, 1e-3f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/TempFolder.h"
@@ -21,7 +22,7 @@ void Write(const std::filesystem::path& path, const std::string& text)
 const char* kClothes = R"({"atlas": "Clothes", "assetId": 40005, "image": "Clothes#40005.png",
     "width": 256, "height": 128,
     "sprites": {"top_beach_1": {"x": 0, "y": 0, "w": 96, "h": 64, "pivot": [0.5, 0]},
-                "shoe_2": {"x": 96, "y": 64, "w": 32, "h": 64}}})";
+                "shoe_2": {"x": 96, "y": 64, "w": 32, "h": 64, "trim": [4, 10, 20, 54]}}})";
 }  // namespace
 
 TEST(SpriteCatalog, ReadsTheIndexesOfAFolderByNameAndId)
@@ -51,6 +52,9 @@ TEST(SpriteCatalog, ReadsTheIndexesOfAFolderByNameAndId)
     EXPECT_EQ(shoe->x, 96);
     EXPECT_EQ(shoe->y, 64);
     EXPECT_EQ(shoe->pivot, Vector2(0.5f, 0.5f));  // the default
+    ASSERT_TRUE(shoe->Trimmed());
+    EXPECT_EQ((std::vector<int>{shoe->tx, shoe->ty, shoe->tw, shoe->th}), (std::vector<int>{4, 10, 20, 54}));
+    EXPECT_FALSE(top->Trimmed()) << "no trim: the whole sprite";
     EXPECT_EQ(catalog.FindSprite("Clothes", "missing"), nullptr);
     EXPECT_EQ(catalog.FindSprite("Hair", "shoe_2"), nullptr);
 }
@@ -71,6 +75,8 @@ TEST(SpriteCatalog, SkipsAMalformedIndexWithALogLineAndKeepsTheRest)
             "height": 8, "sprites": {"a": {"x": 4, "y": 0, "w": 8, "h": 8}}})"},
         {"pivot not a pair", R"({"atlas": "Hair", "assetId": 40006, "image": "h.png", "width": 8,
             "height": 8, "sprites": {"a": {"x": 0, "y": 0, "w": 8, "h": 8, "pivot": 0.5}}})"},
+        {"trim beyond the sprite", R"({"atlas": "Hair", "assetId": 40006, "image": "h.png", "width": 8,
+            "height": 8, "sprites": {"a": {"x": 0, "y": 0, "w": 8, "h": 8, "trim": [4, 0, 6, 8]}}})"},
         {"the same atlas twice", kClothes},
     };
     for (const Case& c : cases)
