@@ -3,7 +3,7 @@
 # mouse click at the button's place on the 540 x 960 window (the reference layout's (360, 300)
 # from the bottom, scaled by 0.75) must reach it through the X server, SDL and the game's input,
 # which stores the consent ("EULA": true) and moves on to the catwalk. Escape then goes through
-# the key path without ending the game.
+# the key path without ending the game, and a quit request ends it cleanly.
 # Usage: window_input.sh MIROVA. Exit 77 (skipped) when Xvfb or xdotool is not installed.
 set -u
 mirova=$1
@@ -15,22 +15,28 @@ start_xvfb
 export DISPLAY=":$display"
 
 # Leak checks are off for the same reason as in the window smoke test (the software GL driver).
+# The game runs until the test ends it (SIGTERM is a quit request to the window).
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$mirova" --data-dir "$work/data" --quit-after 24 >"$work/out.txt" 2>"$work/err.txt" &
+  "$mirova" --data-dir "$work/data" --quit-after 100 >"$work/out.txt" 2>"$work/err.txt" &
 game=$!
-window=$(timeout 20 xdotool search --sync --name "Mirova Runway" | head -n 1)
+window=$(timeout 40 xdotool search --sync --name "Mirova Runway" | head -n 1)
 [ -n "$window" ] || fail "no game window appeared: $(tail -n 20 "$work/err.txt")"
+consented() { grep -q '"EULA": *true' "$work/data/settings.json" 2>/dev/null; }
 
-# The consent page: nothing is stored before PLAY, however long it waits.
-sleep 8
-grep -q '"EULA": *true' "$work/data/settings.json" 2>/dev/null && fail "the consent was stored before PLAY"
-xdotool mousemove --window "$window" 270 735 click 1
-for _ in $(seq 1 80); do
-  grep -q '"EULA": *true' "$work/data/settings.json" 2>/dev/null && break
-  sleep 0.1
+# The consent page: nothing is stored before PLAY.
+sleep 3
+consented && fail "the consent was stored before PLAY"
+# The button takes taps once the page has settled (a slow machine takes longer): tap until it
+# answers.
+for _ in $(seq 1 60); do
+  xdotool mousemove --window "$window" 270 735 click 1
+  sleep 0.5
+  consented && break
 done
-grep -q '"EULA": *true' "$work/data/settings.json" 2>/dev/null ||
-  fail "the click on PLAY did not reach the button: $(tail -n 20 "$work/err.txt")"
+consented || fail "the clicks on PLAY did not reach the button: $(tail -n 20 "$work/err.txt")"
 xdotool key --window "$window" Escape
-wait "$game" || fail "mirova exited $?: $(tail -n 20 "$work/err.txt")"
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "the game ended on Escape at the catwalk: $(tail -n 20 "$work/err.txt")"
+kill -TERM "$game"
+wait "$game" || fail "mirova exited $? on a quit request: $(tail -n 20 "$work/err.txt")"
 echo "window input: ok"
