@@ -4,9 +4,12 @@
 # from the bottom, scaled by 0.75) must reach it through the X server, SDL and the game's input,
 # which stores the consent ("EULA": true) and moves on to the catwalk. Escape then goes through
 # the key path without ending the game, and a quit request ends it cleanly.
-# Usage: window_input.sh MIROVA. Exit 77 (skipped) when Xvfb or xdotool is not installed.
+# The window is then resized to 360 x 640: an F12 screenshot has the new size and still shows
+# the scene.
+# Usage: window_input.sh MIROVA PNGSTAT. Exit 77 (skipped) when Xvfb or xdotool is not installed.
 set -u
 mirova=$1
+pngstat=$2
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -37,6 +40,22 @@ consented || fail "the clicks on PLAY did not reach the button: $(tail -n 20 "$w
 xdotool key --window "$window" Escape
 sleep 1
 kill -0 "$game" 2>/dev/null || fail "the game ended on Escape at the catwalk: $(tail -n 20 "$work/err.txt")"
+
+# Resized, the frame follows the new drawable size (F12 shots go to <data dir>/screenshots).
+xdotool windowsize "$window" 360 640
+sleep 1
+xdotool key --window "$window" F12
+for _ in $(seq 1 50); do
+  shot=$(ls "$work/data/screenshots"/*.png 2>/dev/null | head -n 1)
+  [ -n "$shot" ] && break
+  sleep 0.1
+done
+[ -n "$shot" ] || fail "F12 wrote no screenshot: $(tail -n 20 "$work/err.txt")"
+sleep 0.5  # the picture is written whole before the next frame; give the file a moment
+stats=$("$pngstat" "$shot") || fail "cannot read $shot"
+grep -q '"width":360,"height":640' <<<"$stats" || fail "the resized window's shot is not 360 x 640: $stats"
+distinct=$(sed -E 's/.*"distinct":([0-9]+).*/\1/' <<<"$stats")
+[ "$distinct" -ge 8 ] || fail "the resized window's shot looks blank: $stats"
 kill -TERM "$game"
 wait "$game" || fail "mirova exited $? on a quit request: $(tail -n 20 "$work/err.txt")"
 echo "window input: ok"
