@@ -174,37 +174,37 @@ class Pieces:
         self.body_atlas = d.get("bodyAtlas", "Body")
         self.icon_atlas = d.get("iconAtlas", "Clothes")
 
-    def spec(self, name, slot):
-        spec = self.description["pieces"].get(name)
-        if spec is None:
+    def recipe(self, name, slot):
+        recipe = self.description["pieces"].get(name)
+        if recipe is None:
             warn("%s has no drawing for '%s'; it gets the %s family's plain one" % (self.path, name, slot))
-            spec = {}
-        if not isinstance(spec, dict):
+            recipe = {}
+        if not isinstance(recipe, dict):
             fail("%s: pieces.%s must be an object" % (self.path, name))
-        return spec
+        return recipe
 
-    def look(self, name, slot, spec):
+    def look(self, name, slot, recipe):
         word, _ = theme_and_set(name)
         theme = self.themes.get(word, {})
         main = self.palettes.piece_colour(name, slot)
-        main = self.palettes.resolve(word, spec.get("color"), main)
-        accent = self.palettes.resolve(word, spec.get("accent", theme.get("accent")), shade(main, 0.7))
-        trim = self.palettes.resolve(word, spec.get("trim", theme.get("trim")), tint(main, 0.6))
-        pattern = spec.get("pattern")
-        pattern_colour = spec.get("patternColor")
+        main = self.palettes.resolve(word, recipe.get("color"), main)
+        accent = self.palettes.resolve(word, recipe.get("accent", theme.get("accent")), shade(main, 0.7))
+        trim = self.palettes.resolve(word, recipe.get("trim", theme.get("trim")), tint(main, 0.6))
+        pattern = recipe.get("pattern")
+        pattern_colour = recipe.get("patternColor")
         if pattern == "theme":
             pattern = theme.get("pattern")
             pattern_colour = pattern_colour or theme.get("patternColor")
-        second = self.palettes.resolve(word, spec.get("patternSecond", theme.get("patternSecond")), None)
+        second = self.palettes.resolve(word, recipe.get("patternSecond", theme.get("patternSecond")), None)
         pattern_colour = self.palettes.resolve(word, pattern_colour, None) if pattern_colour else None
         look = wear.Look(main, accent, trim, pattern, pattern_colour, second)
         return look
 
-    def params(self, name, spec, look):
+    def params(self, name, recipe, look):
         """The family parameters, colour names among them resolved against the theme's palette."""
         word, _ = theme_and_set(name)
         out = {}
-        for key, value in spec.items():
+        for key, value in recipe.items():
             if isinstance(value, str) and key.endswith("Colour"):
                 value = self.palettes.resolve(word, value, value)
             out[key] = value
@@ -217,13 +217,13 @@ class Pieces:
 
     def draw_piece(self, c, name, slot, skin):
         """Draws a wearable piece; answers its family."""
-        spec = self.spec(name, slot)
-        family = spec.get("family", DEFAULT_FAMILY[slot])
-        look = self.look(name, slot, spec)
-        params = self.params(name, spec, look)
+        recipe = self.recipe(name, slot)
+        family = recipe.get("family", DEFAULT_FAMILY[slot])
+        look = self.look(name, slot, recipe)
+        params = self.params(name, recipe, look)
         if family == "body":
-            shape = {k: v for k, v in spec.get("shape", {}).items()}
-            F.draw_figure(c, skin, shape, False, spec.get("roundFace", 0.0), spec.get("freckles", False))
+            shape = {k: v for k, v in recipe.get("shape", {}).items()}
+            F.draw_figure(c, skin, shape, False, recipe.get("roundFace", 0.0), recipe.get("freckles", False))
             return family
         draw = wear.FAMILIES.get(family)
         if draw is None:
