@@ -1,18 +1,26 @@
-// What the start-up and level benchmarks share: a fresh data folder per run and the reset of
-// every process-wide holder a game run fills, so each run starts cold.
+// What the game benchmarks share: a fresh data folder per run and the reset of every
+// process-wide holder a game run fills, so each run starts cold.
 #pragma once
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/DataPaths.h"
+#include "platform/engine/PreferenceStore.h"
 
 #include "resources/AssetTable.h"
 #include "resources/AssetTableXMLProvider.h"
 #include "shell/EventManager.h"
 #include "shell/MainController.h"
 #include "state/ProxyManager.h"
+#include "state/TimeUtils.h"
 #include "state/UserLayerManager.h"
+#include "state/UserPrefs.h"
 #include "ui/UIFormRegistry.h"
 
 namespace BenchSupport
@@ -37,5 +45,38 @@ inline void ResetProcessState()
     Mirova::ProxyManager::DestroyInstance();
     Mirova::EventManager::DestroyInstance();
 }
+
+// One cold game run: a fresh data folder with its preference store, the process state reset
+// and a fake clock installed; all of it undone, and the folder removed, when it ends.
+class FreshRun
+{
+public:
+    explicit FreshRun(const char* prefix) : m_Data(FreshFolder(prefix))
+    {
+        Engine::DataPaths::SetPersistentDataPath(m_Data);
+        m_Prefs = std::make_unique<Engine::PreferenceStore>(m_Data);
+        Mirova::UserPrefs::SetStore(m_Prefs.get());
+        ResetProcessState();
+        Mirova::TimeUtils::SetClock(&m_Clock);
+    }
+    ~FreshRun()
+    {
+        Mirova::TimeUtils::SetClock(nullptr);
+        ResetProcessState();
+        Mirova::UserPrefs::SetStore(nullptr);
+        m_Prefs.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_Data, ec);
+    }
+    FreshRun(const FreshRun&) = delete;
+    FreshRun& operator=(const FreshRun&) = delete;
+
+    Engine::FakeClock& GetClock() { return m_Clock; }
+
+private:
+    std::filesystem::path m_Data;
+    std::unique_ptr<Engine::PreferenceStore> m_Prefs;
+    Engine::FakeClock m_Clock;
+};
 
 }  // namespace BenchSupport

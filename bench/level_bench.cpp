@@ -52,21 +52,15 @@ void BM_AutoplayLevels(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        const std::filesystem::path data = BenchSupport::FreshFolder("mirova-levels");
-        Engine::DataPaths::SetPersistentDataPath(data);
-        auto prefs = std::make_unique<Engine::PreferenceStore>(data);
-        Mirova::UserPrefs::SetStore(prefs.get());
-        BenchSupport::ResetProcessState();
-        Engine::FakeClock clock;
-        Mirova::TimeUtils::SetClock(&clock);
         std::ostringstream out;
         int rc = 0;
         {
+            BenchSupport::FreshRun run("mirova-levels");
             auto world = std::make_unique<Engine::World>();
             world->GetRandom().Seed(options.seed);
             state.ResumeTiming();
 
-            rc = MirovaApp::RunAutoplay(*world, clock, options, out);
+            rc = MirovaApp::RunAutoplay(*world, run.GetClock(), options, out);
 
             state.PauseTiming();
         }
@@ -74,12 +68,6 @@ void BM_AutoplayLevels(benchmark::State& state)
         const auto lastLine = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
         summary = nlohmann::json::parse(text.substr(lastLine == std::string::npos ? 0 : lastLine + 1),
                                         nullptr, false);
-        Mirova::TimeUtils::SetClock(nullptr);
-        BenchSupport::ResetProcessState();
-        Mirova::UserPrefs::SetStore(nullptr);
-        prefs.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
         if (rc != 0 || !summary.is_object())
         {
             state.SkipWithError("the bot did not play its levels through (see the log)");

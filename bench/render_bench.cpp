@@ -47,6 +47,7 @@ namespace
 constexpr int kFrameRate = 45;
 constexpr long kWarmUpFrames = 45;     // first frames of the walk: atlases and texts load
 constexpr long kMeasuredFrames = 450;  // ten seconds at 45 fps
+constexpr long kOverdrawEvery = 15;   // measured frames between two overdraw samples
 
 // The whole process (a software GL driver rasterises on threads of its own), or this thread.
 // How many times, on average, a pixel of the screen is painted (what a software rasteriser
@@ -116,15 +117,10 @@ void BM_PaintLevel(benchmark::State& state)
     long measured = 0;
     double cpuTotal = 0, cpuPaint = 0, cpuMain = 0, wallStart = 0, wallEnd = 0;
     double triangles = 0, texts = 0, overdraw = 0;
+    long overdrawSamples = 0;
     for (auto _ : state)
     {
-        const std::filesystem::path data = BenchSupport::FreshFolder("mirova-render");
-        Engine::DataPaths::SetPersistentDataPath(data);
-        auto prefs = std::make_unique<Engine::PreferenceStore>(data);
-        Mirova::UserPrefs::SetStore(prefs.get());
-        BenchSupport::ResetProcessState();
-        Engine::FakeClock clock;
-        Mirova::TimeUtils::SetClock(&clock);
+        BenchSupport::FreshRun run("mirova-render");
         {
             auto world = std::make_unique<Engine::World>();
             world->GetRandom().Seed(options.seed);
@@ -134,7 +130,7 @@ void BM_PaintLevel(benchmark::State& state)
             Engine::DrawList drawList;
             long walkFrames = 0;
             std::ostringstream out;
-            MirovaApp::RunAutoplay(*world, clock, options, out,
+            MirovaApp::RunAutoplay(*world, run.GetClock(), options, out,
                                    [&](double frameSeconds)
                                    {
                                        const Mirova::PlayerManager* level = Mirova::PlayerManager::Instance();
@@ -162,7 +158,13 @@ void BM_PaintLevel(benchmark::State& state)
                                            cpuMain += main2 - main0;
                                            triangles += static_cast<double>(drawList.vertices.size() / 3);
                                            texts += static_cast<double>(drawList.texts.size());
-                                           overdraw += CoveredScreens(drawList);
+                                           // Sampled now and then: it costs more than a frame's
+                                           // own work and would skew the unpaced rate.
+                                           if (measured % kOverdrawEvery == 0)
+                                           {
+                                               overdraw += CoveredScreens(drawList);
+                                               ++overdrawSamples;
+                                           }
                                            ++measured;
                                        }
                                        if (paced)
@@ -173,12 +175,6 @@ void BM_PaintLevel(benchmark::State& state)
                                    });
             world->SetInputHook({});
         }
-        Mirova::TimeUtils::SetClock(nullptr);
-        BenchSupport::ResetProcessState();
-        Mirova::UserPrefs::SetStore(nullptr);
-        prefs.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
     if (measured == 0)
         state.SkipWithError("the level's walk was not reached (see the log)");
@@ -192,7 +188,7 @@ void BM_PaintLevel(benchmark::State& state)
         state.counters["main_thread_cpu_ms_per_frame"] = cpuMain * 1000 / frames;
         state.counters["triangles"] = triangles / frames;
         state.counters["texts"] = texts / frames;
-        state.counters["overdraw"] = overdraw / frames;
+        state.counters["overdraw"] = overdrawSamples > 0 ? overdraw / static_cast<double>(overdrawSamples) : 0;
         state.counters["budget_share"] = cpuTotal / frames * kFrameRate;
     }
     state.SetLabel(window->GetRendererName());

@@ -86,27 +86,18 @@ void BM_ColdStartToCatwalk(benchmark::State& state)
     Mirova::RegisterGameComponents();
     const int quiet = Engine::Log::Subscribe([](const Engine::LogLine&) {});
     Engine::Log::SetEchoToStderr(false);
-    Engine::FakeClock clock;
-    Mirova::TimeUtils::SetClock(&clock);
     int frames = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        const std::filesystem::path data = BenchSupport::FreshFolder("mirova-startup");
-        Engine::DataPaths::SetPersistentDataPath(data);
-        auto prefs = std::make_unique<Engine::PreferenceStore>(data);
-        Mirova::UserPrefs::SetStore(prefs.get());
-        BenchSupport::ResetProcessState();
-        state.ResumeTiming();
+        {
+            BenchSupport::FreshRun run("mirova-startup");
+            state.ResumeTiming();
 
-        frames = ColdStart(clock);
+            frames = ColdStart(run.GetClock());
 
-        state.PauseTiming();
-        BenchSupport::ResetProcessState();
-        Mirova::UserPrefs::SetStore(nullptr);
-        prefs.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
+            state.PauseTiming();
+        }
         if (frames == 0)
         {
             state.SkipWithError("the start-up never reached the catwalk procedure");
@@ -115,7 +106,6 @@ void BM_ColdStartToCatwalk(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
-    Mirova::TimeUtils::SetClock(nullptr);
     Engine::Log::Unsubscribe(quiet);
 }
 BENCHMARK(BM_ColdStartToCatwalk)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

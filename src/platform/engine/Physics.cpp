@@ -113,20 +113,8 @@ void TriggerSystem::Step()
                 Notify(*c.body, triggerObject, enter);
         }
     };
-    // Callbacks may start another step's worth of work (a nested step is not expected, but the
-    // lists are moved out so one would not see them change under it).
-    std::vector<Contact> entered;
-    std::vector<Contact> left;
-    entered.swap(m_StepEntered);
-    left.swap(m_StepLeft);
-    if (!entered.empty())
-        notifyBoth(entered, true);
-    if (!left.empty())
-        notifyBoth(left, false);
-    entered.clear();
-    left.clear();
-    m_StepEntered.swap(entered);
-    m_StepLeft.swap(left);
+    notifyBoth(m_StepEntered, true);
+    notifyBoth(m_StepLeft, false);
 }
 
 namespace
