@@ -410,9 +410,10 @@ private:
                                           Sprite(kBodySprites[3], SpriteOrder(kEyeType), true)});
         children.push_back(std::move(eyes));
         json eyebrow = Node("eyebrow");
-        eyebrow["components"] =
-            json::array({Renderer(json::array({Material("eyebrow", root.eyebrow)})),
-                         Sprite(kBodySprites[4], SpriteOrder(static_cast<int>(ClothesType::Eyebrow)), true)});
+        // The eyebrow material's texture names its brow shape in the body atlas.
+        json brows = Sprite(kBodySprites[4], SpriteOrder(static_cast<int>(ClothesType::Eyebrow)), true);
+        brows["spriteFromMaterial"] = true;
+        eyebrow["components"] = json::array({Renderer(json::array({Material("eyebrow", root.eyebrow)})), brows});
         children.push_back(std::move(eyebrow));
         json hitPoints = Node("HitPoints");
         hitPoints["children"] = json::array();

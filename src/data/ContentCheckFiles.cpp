@@ -159,6 +159,10 @@ private:
                 Problem(
                     "BodyParts {}: material {} ('{}') needs a \"color\" written \"#RRGGBB\" or \"#RRGGBBAA\"",
                     part.Id(), id, s.Assets.at(id));
+            if (doc && eyebrow)
+                if (const auto texture = doc->find("texture");
+                    texture != doc->end() && texture->is_string() && !texture->get<std::string>().empty())
+                    m_BrowShapes.push_back({part.Id(), id, texture->get<std::string>()});
         }
     }
 
@@ -204,6 +208,12 @@ private:
                     !body->sprites.count(part.ObjectName) && named.insert(part.ObjectName).second)
                     Problem("BodyParts {}: ObjectName '{}' has no on-body sprite in atlas {} ('{}')", part.Id(),
                             part.ObjectName, bodyId, body->name);
+            // An eyebrow material's texture is the brow shape the model is drawn with.
+            for (const BrowShape& brow : m_BrowShapes)
+                if (!body->sprites.count(brow.sprite))
+                    Problem("BodyParts {}: eyebrow material {} names the texture '{}', which atlas {} ('{}') has "
+                            "no sprite of",
+                            brow.row, brow.material, brow.sprite, bodyId, body->name);
         }
         if (std::optional<Engine::AtlasInfo> icons = Atlas(AtlasID::Clothes, "piece icons"))
         {
@@ -216,8 +226,16 @@ private:
         }
     }
 
+    struct BrowShape
+    {
+        int row = 0;
+        int material = 0;
+        std::string sprite;
+    };
+
     const fs::path& m_Root;
     const ContentSet& s;
+    std::vector<BrowShape> m_BrowShapes;  // gathered by Materials(), checked by Sprites()
     std::vector<std::string>& m_Problems;
     std::vector<std::string>& m_Notes;
 };

@@ -83,6 +83,10 @@ const Spoil kSpoils[] = {
      [](const fs::path& root)
      { Replace(root / "SpriteAtlas/Body#40011.asset", "\"figure_eyes\"", "\"figure_eye\""); },
      {"40011", "figure_eyes"}},
+    {"an eyebrow shape the body atlas lacks",
+     [](const fs::path& root)
+     { Replace(root / "SpriteAtlas/Body#40011.asset", "\"figure_eyebrows_bold\"", "\"figure_eyebrows_b\""); },
+     {"BodyParts 1703", "14003", "figure_eyebrows_bold", "40011"}},
     {"a row without its icon",
      [](const fs::path& root)
      { Replace(root / "SpriteAtlas/Clothes#40005.asset", "\"icon_eye_3\"", "\"icon_eye_9\""); },

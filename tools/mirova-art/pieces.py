@@ -263,6 +263,9 @@ class Pieces:
         sprites["figure_head"] = frame_svg(lambda c: F.draw_head(c, white))
         sprites["figure_eyes"] = frame_svg(lambda c: F.draw_eyes(c))
         sprites["figure_eyebrows"] = frame_svg(lambda c: F.draw_brows(c))
+        # One brow shape per style; an eyebrow material names its shape as its texture.
+        for style in F.BROW_STYLES:
+            sprites["figure_eyebrows_" + style] = frame_svg(lambda c, style=style: F.draw_brows(c, style=style))
         for name, slot, _ in self.wearable_rows():
             if not re.match(r"^[a-z0-9_]+$", name):
                 fail("%s: ObjectName %r cannot name a sprite (lower case, digits, underscores)" % (self.path, name))

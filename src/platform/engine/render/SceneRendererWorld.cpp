@@ -95,6 +95,16 @@ Color SurfaceColor(const ObjectParts& parts)
     return color;
 }
 
+// The texture named by the object's first material, or empty.
+std::string_view SurfaceTexture(const ObjectParts& parts)
+{
+    if (!parts.mesh)
+        return {};
+    const auto& materials = parts.mesh->GetSharedMaterials();
+    return !materials.empty() && materials.front() ? std::string_view(materials.front()->GetTexture())
+                                                   : std::string_view();
+}
+
 // Matches Transform::LocalToWorld, one level at a time.
 Affine Compose(const Affine& parent, const Transform& t)
 {
@@ -259,9 +269,13 @@ private:
             q.size = sprite.size;
             q.pivot = sprite.pivot;
             q.color = color;
-            q.sprite = {sprite.atlas, sprite.sprite};
+            std::string_view name = sprite.sprite;
+            if (sprite.spriteFromMaterial)
+                if (const std::string_view texture = SurfaceTexture(parts); !texture.empty())
+                    name = texture;
+            q.sprite = {sprite.atlas, name};
             if (m_S.catalog)
-                if (const SpriteInfo* info = m_S.catalog->FindSprite(sprite.atlas, sprite.sprite);
+                if (const SpriteInfo* info = m_S.catalog->FindSprite(sprite.atlas, name);
                     info && info->Trimmed())
                 {
                     if (info->tw == 0 || info->th == 0)

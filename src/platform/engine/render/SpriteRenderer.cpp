@@ -15,6 +15,7 @@ void SpriteRenderer::VisitFields(FieldVisitor& v)
     v.Field("order", order);
     v.Field("billboard", billboard);
     v.Field("tintFromMaterial", tintFromMaterial);
+    v.Field("spriteFromMaterial", spriteFromMaterial);
 }
 
 }  // namespace Engine

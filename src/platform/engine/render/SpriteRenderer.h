@@ -3,14 +3,16 @@
 // `billboard` (else lying in the object's local XY plane). Sprites at the same depth are painted
 // by `order` (higher in front), which is how a character's pieces stack in slot order. A sprite
 // whose object also has a MeshRenderer is tinted by that renderer's first material colour when
-// `tintFromMaterial` (skins, eye and eyebrow colours), and that object draws no box.
+// `tintFromMaterial` (skins, eye and eyebrow colours), and that object draws no box. With
+// `spriteFromMaterial`, that material's texture, when it names one, is the sprite drawn (from this
+// renderer's atlas): eyebrow materials carry their brow shape so.
 //
 // When an ancestor carries an Animator, the scene renderer moves the sprite with a small motion
 // chosen by the animator's current state (walk bob, pose, kick, hit, dance).
 //
 // Template fields: "atlas" (asset id as text, or atlas name), "sprite", "size" [w, h],
 // "pivot" [x, y], "color" [r, g, b, a], "order" (int), "billboard" (bool, default true),
-// "tintFromMaterial" (bool).
+// "tintFromMaterial" (bool), "spriteFromMaterial" (bool).
 #pragma once
 
 #include <string>
@@ -34,6 +36,7 @@ public:
     int order = 0;
     bool billboard = true;
     bool tintFromMaterial = false;
+    bool spriteFromMaterial = false;
 
     void VisitFields(FieldVisitor& v) override;
 };

@@ -307,6 +307,32 @@ TEST(SceneRendererWorld, TintFromMaterialMultipliesTheSpriteAndDrawsNoBox)
     }
 }
 
+TEST(SceneRendererWorld, SpriteFromMaterialDrawsTheTextureTheMaterialNames)
+{
+    struct Case
+    {
+        const char* texture;
+        bool fromMaterial;
+        const char* drawn;
+    };
+    for (const Case& c : {Case{"brows_bold", true, "brows_bold"}, Case{"", true, "brows"},
+                          Case{"brows_bold", false, "brows"}})
+    {
+        SCOPED_TRACE(std::string(c.texture) + (c.fromMaterial ? " from the material" : " own sprite"));
+        Stage stage;
+        SceneObject* brows = stage.Box("brows", {0, 0, 5});
+        brows->GetComponent<MeshRenderer>()->GetSharedMaterials().front()->SetTexture(c.texture);
+        auto* sprite = brows->AddComponent<SpriteRenderer>();
+        sprite->sprite = "brows";
+        sprite->tintFromMaterial = true;
+        sprite->spriteFromMaterial = c.fromMaterial;
+
+        const DrawList& list = stage.Build();
+        ASSERT_EQ(list.commands.size(), 1u);
+        EXPECT_EQ(list.commands[0].sprite.sprite, c.drawn);
+    }
+}
+
 TEST(SceneRendererWorld, InactiveOrDisabledThingsDrawNothing)
 {
     Stage stage;
