@@ -120,7 +120,7 @@ bool Describe(Engine::World& world, const std::string& which, json& result, std:
         {"danceMove", animator ? DanceMoveName(animator->GetInteger("DanceMove")) : json(nullptr)},
         {"attackType", animator ? AttackTypeName(animator->GetInteger("AttackType")) : json(nullptr)},
         {"animator",
-         animator ? json{{"speed", Number(animator->GetSpeed())}, {"state", animator->GetCurrentStateName()}}
+         animator ? json{{"speed", Number(animator->GetSpeed())}, {"state", std::string(animator->GetCurrentStateName())}}
                   : json(nullptr)},
         {"baseSpeed", Number(model->baseSpeed)},
     };

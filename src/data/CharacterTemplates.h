@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/rows/DRBodyParts.h"
+#include "shell/GameConstants.h"
 
 namespace Mirova::CharacterTemplates
 {
@@ -22,7 +23,7 @@ inline constexpr const char* kFigureName = "Player";
 
 // The atlas of the on-body sprites (paper-doll frames the art build draws, feet at the bottom
 // centre), where every piece's sprite is named after its object, and the figure's own sprites.
-inline constexpr int kBodyAtlasId = 40011;
+inline constexpr int kBodyAtlasId = AtlasID::Body;
 inline constexpr const char* kBodySprites[] = {"figure_body_1", "figure_body_2", "figure_head", "figure_eyes",
                                                "figure_eyebrows"};
 // The eye sprite's object below "Player/Body", tinted by its own eye material.

@@ -81,35 +81,36 @@ Engine::MeshRenderer* RendererOf(Engine::SceneObject* object, std::string_view w
     return renderer;
 }
 
-const char* DanceMoveName(int move)
+// The animator state of a dance move, "dance/<move>"; null for no move.
+const char* DanceStateName(int move)
 {
     switch (static_cast<DanceMove>(move))
     {
         case DanceMove::dance:
-            return "dance";
+            return "dance/dance";
         case DanceMove::dance_hiphop1:
-            return "dance_hiphop1";
+            return "dance/dance_hiphop1";
         case DanceMove::dance_hiphop2:
-            return "dance_hiphop2";
+            return "dance/dance_hiphop2";
         case DanceMove::dance_house:
-            return "dance_house";
+            return "dance/dance_house";
         case DanceMove::dance_samba:
-            return "dance_samba";
+            return "dance/dance_samba";
         case DanceMove::dance_wavehip:
-            return "dance_wavehip";
+            return "dance/dance_wavehip";
         case DanceMove::dance_max:
             break;
     }
     return nullptr;
 }
 
-std::string CharacterState(const Engine::Animator& animator)
+std::string_view CharacterState(const Engine::Animator& animator)
 {
     const auto motion = static_cast<PlayerMotion>(animator.GetInteger("MotionType"));
     if (motion == PlayerMotion::dance)
     {
-        const char* move = DanceMoveName(animator.GetInteger("DanceMove"));
-        return move ? std::string("dance/") + move : std::string("dance");
+        const char* move = DanceStateName(animator.GetInteger("DanceMove"));
+        return move ? move : "dance";
     }
     const char* name = CharacterBase::MotionName(motion);
     return name ? name : "idle";

@@ -27,6 +27,8 @@ struct AtlasID
     static constexpr int NewReward = 40008;
     static constexpr int Scratch = 40009;
     static constexpr int Dressing = 40010;
+    static constexpr int Body = 40011;   // the models' paper-doll sprites
+    static constexpr int World = 40012;  // runway, stations, backdrops, signs, effects
 };
 
 // Theme channels that themed images and texts register with.

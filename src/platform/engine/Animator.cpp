@@ -67,12 +67,12 @@ void Animator::CrossFade(const std::string& stateName, float seconds)
     m_CrossFadeElapsed = 0;
 }
 
-std::string Animator::GetCurrentStateName() const
+std::string_view Animator::GetCurrentStateName() const
 {
     if (!m_CrossFadeState.empty())
         return m_CrossFadeState;
     auto it = Controllers().find(m_Controller);
-    return it == Controllers().end() || !it->second ? std::string() : it->second(*this);
+    return it == Controllers().end() || !it->second ? std::string_view() : it->second(*this);
 }
 
 float Animator::GetTransitionProgress() const
@@ -87,10 +87,10 @@ void Animator::Update()
     const float step = GetWorld().GetTime().deltaTime * m_Speed;
     const bool triggered = !m_PendingTriggers.empty();
     m_PendingTriggers.clear();
-    std::string state = GetCurrentStateName();
+    const std::string_view state = GetCurrentStateName();
     if (triggered || state != m_LastState)
     {
-        m_LastState = std::move(state);
+        m_LastState.assign(state);
         m_StateTime = 0;
     }
     else

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Component.h"
 
@@ -25,7 +26,9 @@ class Animator final : public Component
     MIROVA_COMPONENT(Animator)
 
 public:
-    using StateRule = std::function<std::string(const Animator&)>;
+    // A rule answers names that outlive the call (literals, static tables): renderers ask for
+    // the state every frame.
+    using StateRule = std::function<std::string_view(const Animator&)>;
     // Registers (or replaces) the rule of a controller name. Main thread, at start-up.
     static void RegisterController(const std::string& name, StateRule rule);
     static bool HasController(const std::string& name);
@@ -55,8 +58,8 @@ public:
     // Plays `stateName`, blending over `seconds` (0: at once).
     void CrossFade(const std::string& stateName, float seconds);
     // The cross-faded state while it lasts, else what the controller's rule answers for the
-    // parameters; "" when the controller has no rule.
-    std::string GetCurrentStateName() const;
+    // parameters; "" when the controller has no rule. Valid until the next cross-fade.
+    std::string_view GetCurrentStateName() const;
     // Seconds of (speed-scaled) play in the current state, counted by Update.
     float GetStateTime() const { return m_StateTime; }
     // 0..1 through the last cross-fade; 1 when none is running.

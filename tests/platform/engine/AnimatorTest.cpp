@@ -15,7 +15,7 @@ void RegisterTestController()
 {
     Animator::RegisterController(
         "TestRunner",
-        [](const Animator& a) { return a.GetInteger("Running") ? std::string("run") : std::string("rest"); });
+        [](const Animator& a) { return std::string_view(a.GetInteger("Running") ? "run" : "rest"); });
 }
 
 Animator* MakeAnimator(World& world, const char* json)

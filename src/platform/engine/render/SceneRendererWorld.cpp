@@ -499,7 +499,7 @@ void SceneRenderer::BuildWorld(World& world, DrawList& out)
     const float wrapped = static_cast<float>(std::fmod(now, 3600.0));  // every period divides an hour
     for (MotionSlot& slot : s.motions)
     {
-        const std::string state = slot.animator->GetCurrentStateName();
+        const std::string_view state = slot.animator->GetCurrentStateName();
         const float phase =
             2 * Unit(Hash(static_cast<std::uint32_t>(slot.animator->GetInstanceID()), 0x5EEDu));
         ComputeMotion(slot, state, wrapped + phase, slot.animator->GetStateTime());
