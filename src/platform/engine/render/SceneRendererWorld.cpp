@@ -31,6 +31,10 @@ using namespace detail;
 constexpr SpriteKey kParticleSprite{"World", "particle"};
 // A template asking for thousands of particles costs its own effect, not the frame.
 constexpr int kMaxParticlesPerSystem = 256;
+// A sprite quad is cut into cells when one edge reaches more than this much deeper (as a
+// fraction of its nearest depth) than it starts; at most kMaxQuadCells along an edge.
+constexpr float kAffineDepthStep = 0.25f;
+constexpr int kMaxQuadCells = 16;
 
 // The renderers of one object, found in one pass over its components.
 struct ObjectParts
@@ -424,6 +428,48 @@ void PaintBox(const CameraView& view, const BoxItem& box, DrawList& out)
     }
 }
 
+// The depths an edge of a quad runs through in view: from its nearest depth (at least the near
+// plane) to its farthest.
+struct EdgeDepths
+{
+    float from, to;  // depth at the edge's start and end
+    float nearest, farthest;
+};
+
+EdgeDepths DepthsOf(float from, float to, float nearPlane)
+{
+    return {from, to, std::max(std::min(from, to), nearPlane), std::max({from, to, nearPlane})};
+}
+
+// How many cells an edge needs so that each cell's depths grow by at most 1 + kAffineDepthStep.
+int CellsAlong(const EdgeDepths& e)
+{
+    const float ratio = e.farthest / e.nearest;
+    if (!(ratio > 1 + kAffineDepthStep))
+        return 1;
+    return std::min(kMaxQuadCells, static_cast<int>(std::ceil(std::log(ratio) / std::log(1 + kAffineDepthStep))));
+}
+
+// Where the edge is cut into `cells` (0..1 along it): through its depths geometrically, evenly
+// where its depth hardly changes. What lies before the near plane falls in the first cell.
+std::array<float, kMaxQuadCells + 1> Splits(const EdgeDepths& e, int cells)
+{
+    std::array<float, kMaxQuadCells + 1> at{};
+    const float ratio = e.farthest / e.nearest;
+    const bool even = !(ratio > 1.001f) || e.from == e.to;
+    for (int k = 0; k <= cells; ++k)
+    {
+        const float f = static_cast<float>(k) / static_cast<float>(cells);
+        at[static_cast<std::size_t>(k)] =
+            even ? f : std::clamp((e.nearest * std::pow(ratio, f) - e.from) / (e.to - e.from), 0.0f, 1.0f);
+    }
+    if (!even && e.to < e.from)
+        std::reverse(at.begin(), at.begin() + cells + 1);
+    at[0] = 0;
+    at[static_cast<std::size_t>(cells)] = 1;
+    return at;
+}
+
 void PaintQuad(const CameraView& view, const QuadItem& q, const MotionSlot* motion, DrawList& out)
 {
     // (u, v) with v up: the corners of the sprite's visible part.
@@ -457,15 +503,43 @@ void PaintQuad(const CameraView& view, const QuadItem& q, const MotionSlot* moti
     }
     if (!view.MayShow(points, 4))
         return;
-    ClipNear(quad, view.nearPlane, clipped);
-    if (clipped.count < 3)
-        return;
-    DrawVertex projected[8];
-    for (int k = 0; k < clipped.count; ++k)
-        projected[k] = {view.Project(clipped.v[k].p), clipped.v[k].uv, q.color};
+    // A painter interpolates uvs linearly across the screen; over a quad whose far end is much
+    // deeper than its near end that smears the picture (a flat arch the camera walks through).
+    // Such a quad is cut into a grid whose lines step through depth geometrically, so that
+    // every cell's far side is at most a fixed fraction deeper than its near side.
+    const EdgeDepths edgeA = DepthsOf(points[0].z, points[1].z, view.nearPlane);
+    const EdgeDepths edgeB = DepthsOf(points[0].z, points[3].z, view.nearPlane);
+    // Both ways alike: the diagonal of a cell stretched across the screen bends the picture too.
+    const int cells = view.orthographic ? 1 : std::max(CellsAlong(edgeA), CellsAlong(edgeB));
+    const auto splitsA = Splits(edgeA, cells), splitsB = Splits(edgeB, cells);
+    // The quad is a parallelogram in camera space, so a cell's corners interpolate its corners.
+    auto at = [&](float a, float b)
+    {
+        const ClipVertex& v0 = quad.v[0];
+        const ClipVertex& v1 = quad.v[1];
+        const ClipVertex& v3 = quad.v[3];
+        return ClipVertex{v0.p + (v1.p - v0.p) * a + (v3.p - v0.p) * b,
+                          v0.uv + (v1.uv - v0.uv) * a + (v3.uv - v0.uv) * b};
+    };
     const auto first = static_cast<std::uint32_t>(out.vertices.size());
-    FanTriangles(projected, clipped.count, out.vertices);
-    AppendTriangles(out, first, q.sprite, false, {});
+    ClipPolygon cell = quad;
+    DrawVertex projected[8];
+    for (std::size_t row = 0; row < static_cast<std::size_t>(cells); ++row)
+        for (std::size_t column = 0; column < static_cast<std::size_t>(cells); ++column)
+        {
+            const float a0 = splitsA[column], a1 = splitsA[column + 1];
+            const float b0 = splitsB[row], b1 = splitsB[row + 1];
+            if (cells > 1)
+                cell.v = {at(a0, b0), at(a1, b0), at(a1, b1), at(a0, b1)};
+            ClipNear(cell, view.nearPlane, clipped);
+            if (clipped.count < 3)
+                continue;
+            for (int k = 0; k < clipped.count; ++k)
+                projected[k] = {view.Project(clipped.v[k].p), clipped.v[k].uv, q.color};
+            FanTriangles(projected, clipped.count, out.vertices);
+        }
+    if (out.vertices.size() > first)
+        AppendTriangles(out, first, q.sprite, false, {});
 }
 
 }  // namespace

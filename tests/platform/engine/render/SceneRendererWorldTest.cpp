@@ -285,6 +285,56 @@ TEST(SceneRendererWorld, ATrimmedSpritePaintsOnlyItsVisiblePartAndAnEmptyOneNoth
     }
 }
 
+TEST(SceneRendererWorld, AFlatSpriteReachingIntoTheDistanceKeepsItsPictureInPlace)
+{
+    // A 2 x 10 unit flat sprite lying almost along the view (tilted 80 degrees), starting 1 unit
+    // ahead of the camera or reaching behind it. A painter interpolates uvs linearly across each
+    // triangle, so at each triangle's centre of pixels the picture shows the mean of its corners'
+    // uvs; that texel must sit near where the sprite's own point of that uv projects.
+    struct Case
+    {
+        const char* what;
+        float nearZ;
+        float tilt;
+    };
+    for (const Case& c : {Case{"ahead of the camera", 1, 80}, Case{"reaching behind the camera", -1, 80},
+                          Case{"facing the camera", 5, 0}})
+    {
+        SCOPED_TRACE(c.what);
+        Stage stage;
+        SpriteRenderer* sprite = stage.Sprite("floor", {0, -1, c.nearZ}, 0);
+        sprite->billboard = false;
+        sprite->size = {2, 10};
+        sprite->pivot = {0.5f, 0};
+        Transform& transform = sprite->GetSceneObject().GetTransform();
+        transform.SetLocalEulerAngles({c.tilt, 0, 0});
+        if (c.tilt > 0)
+            ASSERT_GT(transform.TransformPoint({0, 10, 0}).z, c.nearZ + 5) << "the far end must lie ahead";
+        // uv (0,0) is the sprite's top-left corner: local x = (u - 0.5) * 2, y = (1 - v) * 10.
+        auto pointOf = [&](Vector2 uv) { return transform.TransformPoint({(uv.x - 0.5f) * 2, (1 - uv.y) * 10, 0}); };
+
+        const DrawList& list = stage.Build();
+        ASSERT_EQ(PaintedSprites(list), (std::vector<std::string>{"floor"}));
+        const DrawCommand& floor = list.commands[0];
+        if (c.tilt == 0)
+            EXPECT_EQ(floor.count, 6u) << "a quad facing the camera needs no cells";
+        float worst = 0;
+        for (std::uint32_t i = floor.first; i + 2 < floor.first + floor.count; i += 3)
+        {
+            const DrawVertex* v = &list.vertices[i];
+            const Vector2 centre = (v[0].position + v[1].position + v[2].position) * (1.0f / 3);
+            const Vector2 meanUv = (v[0].uv + v[1].uv + v[2].uv) * (1.0f / 3);
+            const Vector3 world = pointOf(meanUv);
+            if (world.z <= 0.05f || centre.x < 0 || centre.x > 720 || centre.y < 0 || centre.y > 1280)
+                continue;  // off the screen
+            const Vector2 shown = stage.Screen(world);
+            worst = std::max(worst, std::hypot(shown.x - centre.x, shown.y - centre.y));
+        }
+        // The screen is 720 x 1280 pixels; two plain triangles would be off by hundreds.
+        EXPECT_LT(worst, 12.0f);
+    }
+}
+
 TEST(SceneRendererWorld, TintFromMaterialMultipliesTheSpriteAndDrawsNoBox)
 {
     for (bool tint : {true, false})
