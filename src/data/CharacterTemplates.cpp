@@ -415,6 +415,11 @@ private:
         brows["spriteFromMaterial"] = true;
         eyebrow["components"] = json::array({Renderer(json::array({Material("eyebrow", root.eyebrow)})), brows});
         children.push_back(std::move(eyebrow));
+        // The model's own short hair, in its own colour, under any hair piece; an object of its
+        // own, as a body piece hides the default head and brings a head of its own.
+        json hair = Node(kHairBaseName);
+        hair["components"] = json::array({Sprite(kBodySprites[5], SpriteOrder(kEyeType), false)});
+        children.push_back(std::move(hair));
         json hitPoints = Node("HitPoints");
         hitPoints["children"] = json::array();
         for (const HitPoint& point : m_Base.hitPoints)

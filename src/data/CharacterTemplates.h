@@ -24,10 +24,12 @@ inline constexpr const char* kFigureName = "Player";
 // The atlas of the on-body sprites (paper-doll frames the art build draws, feet at the bottom
 // centre), where every piece's sprite is named after its object, and the figure's own sprites.
 inline constexpr int kBodyAtlasId = AtlasID::Body;
-inline constexpr const char* kBodySprites[] = {"figure_body_1", "figure_body_2", "figure_head", "figure_eyes",
-                                               "figure_eyebrows"};
+inline constexpr const char* kBodySprites[] = {"figure_body_1", "figure_body_2", "figure_head",
+                                               "figure_eyes",   "figure_eyebrows", "figure_hair_base"};
 // The eye sprite's object below "Player/Body", tinted by its own eye material.
 inline constexpr const char* kEyesName = "eyes";
+// The object below "Player/Body" drawing the model's own short hair (no material).
+inline constexpr const char* kHairBaseName = "hairBase";
 // Every sprite frame in world units: the figure is 1.7 units tall, standing on its pivot.
 inline constexpr double kSpriteWidth = 0.85, kSpriteHeight = 1.7;
 

@@ -206,6 +206,7 @@ TEST(DataCharacterTemplates, EveryDrawnObjectStacksItsBodyAtlasSpriteInSlotOrder
         const char* sprite;
         int order;
         bool tinted;
+        bool mesh = true;  // has a material the game recolours
     };
     const Case cases[] = {
         {"Player/Body/Gbody1", "figure_body_1", 0, true},   {"Player/Body/Gbody2", "figure_body_2", 0, true},
@@ -214,6 +215,7 @@ TEST(DataCharacterTemplates, EveryDrawnObjectStacksItsBodyAtlasSpriteInSlotOrder
         {"Player/pants_beach_1", "pants_beach_1", 3, false}, {"Player/shoes_beach_1", "shoes_beach_1", 4, false},
         {"Player/top_beach_1", "top_beach_1", 5, false},     {"Player/hair_wedding_1", "hair_wedding_1", 6, false},
         {"Player/hat_beach_1", "hat_beach_1", 7, false},     {"Player/deco_beach_1", "deco_beach_1", 8, false},
+        {"Player/Body/hairBase", "figure_hair_base", 1, false, false},
     };
     for (const json* root : {&built.player, &built.enemy})
         for (const Case& c : cases)
@@ -232,11 +234,13 @@ TEST(DataCharacterTemplates, EveryDrawnObjectStacksItsBodyAtlasSpriteInSlotOrder
             EXPECT_EQ(sprite["pivot"], json::array({0.5, 0.0}));
             EXPECT_FALSE(object->contains("position"));
             // The mesh material stays: the game recolours it, and a tinted sprite takes its first colour.
-            EXPECT_TRUE(Component(*object, "MeshRenderer")["materials"].is_array());
+            EXPECT_EQ(Component(*object, "MeshRenderer").contains("materials"), c.mesh);
         }
-    // The eyes' first material is the eye colour, so their tint follows it.
+    // The eyes' first material is the eye colour, so their tint follows it; the brows take their
+    // shape from their material.
     for (const json* root : {&built.player, &built.enemy})
     {
+        EXPECT_EQ(Component(*Find(*root, "Player/Body/eyebrow"), "SpriteRenderer")["spriteFromMaterial"], true);
         const json& eyes = Component(*Find(*root, "Player/Body/eyes"), "MeshRenderer")["materials"][0];
         EXPECT_EQ(eyes["name"], "eye");
         EXPECT_EQ(eyes["color"], Component(*Find(*root, "Player/Body/Gbody1"), "MeshRenderer")["materials"][1]["color"]);

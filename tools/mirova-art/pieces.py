@@ -5,6 +5,8 @@ For the body atlas (paper-doll frames, 128 x 256, pivot at the feet):
     figure_body_1, figure_body_2   the body variants Gbody1 (flat feet) and Gbody2 (on tiptoe, for heels)
     figure_head                    the default head Ghead1, with its face
     figure_eyes, figure_eyebrows   drawn light, tinted by the eye and eyebrow materials
+    figure_eyebrows_<style>        one per brow style, named by the eyebrow materials' textures
+    figure_hair_base               the model's own short hair, worn under any hair piece
     <ObjectName>                   one per wearable piece (hair, tops, trousers, shoes, hats,
                                    decorations, bodies), e.g. top_beach_1
 For the icon atlas (96 x 96, the piece's own drawing cropped to its bounds and centred):
@@ -26,7 +28,9 @@ SLOT_OF_TYPE = {0: "hair", 2: "top", 3: "pants", 4: "shoes", 5: "hat", 6: "deco"
 LAYER = {"body": 0, "eyes": 1, "eyebrows": 2, "pants": 3, "shoes": 4, "top": 5, "hair": 6, "hat": 7, "deco": 8}
 DEFAULT_FAMILY = {"hair": "hair", "top": "top", "pants": "pants", "shoes": "shoes", "hat": "hat", "deco": "deco",
                   "body": "body"}
-FIGURE_SPRITES = ("figure_body_1", "figure_body_2", "figure_head", "figure_eyes", "figure_eyebrows")
+FIGURE_SPRITES = ("figure_body_1", "figure_body_2", "figure_head", "figure_eyes", "figure_eyebrows", "figure_hair_base")
+# The model's own short hair under any hair piece, unless pieces.json's "baseHair" draws another.
+BASE_HAIR = {"family": "hair", "length": "ear", "fringe": "back", "volume": 0.0, "color": "#6B4A35"}
 HEX = re.compile(r"^#?[0-9A-Fa-f]{6}$")
 
 
@@ -215,9 +219,9 @@ class Pieces:
         out.setdefault("accentColour", look.accent)
         return out
 
-    def draw_piece(self, c, name, slot, skin):
-        """Draws a wearable piece; answers its family."""
-        recipe = self.recipe(name, slot)
+    def draw_piece(self, c, name, slot, skin, recipe=None):
+        """Draws a wearable piece (by its own recipe unless one is given); answers its family."""
+        recipe = self.recipe(name, slot) if recipe is None else recipe
         family = recipe.get("family", DEFAULT_FAMILY[slot])
         look = self.look(name, slot, recipe)
         params = self.params(name, recipe, look)
@@ -263,6 +267,11 @@ class Pieces:
         sprites["figure_head"] = frame_svg(lambda c: F.draw_head(c, white))
         sprites["figure_eyes"] = frame_svg(lambda c: F.draw_eyes(c))
         sprites["figure_eyebrows"] = frame_svg(lambda c: F.draw_brows(c))
+        base_hair = self.description.get("baseHair", BASE_HAIR)
+        if not isinstance(base_hair, dict):
+            fail("%s: \"baseHair\" must be an object (a hair drawing)" % self.path)
+        sprites["figure_hair_base"] = frame_svg(
+            lambda c: self.draw_piece(c, "figure_hair_base", "hair", white, base_hair))
         # One brow shape per style; an eyebrow material names its shape as its texture.
         for style in F.BROW_STYLES:
             sprites["figure_eyebrows_" + style] = frame_svg(lambda c, style=style: F.draw_brows(c, style=style))
