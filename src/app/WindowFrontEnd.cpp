@@ -1,7 +1,12 @@
 #include "app/WindowFrontEnd.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,6 +14,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/ScriptInput.h"
 #include "app/StartScene.h"
 #include "console/GameConsole.h"
 #include "platform/backends/sdl/SdlWindow.h"
@@ -49,6 +55,95 @@ void OverlayLines(std::vector<std::string>& lines)
             forms += " " + std::filesystem::path(form->GetUIFormAssetName()).stem().string() + "(" +
                      std::to_string(form->GetSerialId()) + ")";
     lines.push_back(forms);
+}
+
+// A screenshot's name as the console takes it: letters, digits, '-' and '_', with or without
+// ".png" (never a path).
+std::optional<std::string> ShotName(const std::string& word)
+{
+    std::string name = word;
+    if (name.size() > 4 && name.ends_with(".png"))
+        name.resize(name.size() - 4);
+    if (name.empty() || name.size() > 64)
+        return std::nullopt;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+            return std::nullopt;
+    return name + ".png";
+}
+
+// Console commands in the window. Each console frame is a painted, paced frame on a fake clock
+// of whole frames (a script runs as it does headless, and is seen); between commands the game
+// runs on, on real time. After the last line (unless it quits) the window stays open to play
+// on. `screenshot [NAME]` saves the next frame. Answers go to stdout, one line each.
+int RunScript(Engine::World& world, Engine::SdlWindow& window, Engine::FakeClock& clock,
+              const std::string& script, const std::function<void(double)>& frame)
+{
+    ScriptInput input;
+    std::string error;
+    if (!input.Open(script, error))
+    {
+        std::fprintf(stderr, "mirova: %s\n", error.c_str());
+        return 1;
+    }
+    const int rate = Engine::Application::GetTargetFrameRate();
+    Mirova::GameConsole* running = nullptr;
+    Mirova::GameConsole console(world,
+                                [&]
+                                {
+                                    if (window.QuitRequested())
+                                    {
+                                        running->RequestQuit();
+                                        return;
+                                    }
+                                    clock.Advance(Mirova::GameConsole::kFrameSeconds);
+                                    frame(Mirova::GameConsole::kFrameSeconds);
+                                    window.WaitForNextFrame(rate);
+                                });
+    running = &console;
+    console.AddCommand("screenshot",
+                       [&](const Mirova::GameConsole::Args& args)
+                       {
+                           std::optional<std::string> name;
+                           if (args.size() == 1)
+                               name = ShotName(args[0]);
+                           else if (args.empty())
+                               name = std::string();  // numbered
+                           if (!name)
+                               return std::string("error screenshot takes: screenshot [NAME] (letters, digits, "
+                                                  "'-', '_'; saved as NAME.png in the screenshot folder)");
+                           window.RequestScreenshot(*name);
+                           console.RunFrames(1);
+                           const std::filesystem::path& file = window.GetLastScreenshot();
+                           if (file.empty())
+                               return std::string("error the screenshot could not be written (see the log)");
+                           return "ok " + nlohmann::json{{"file", file.string()}}.dump();
+                       });
+    LoadStartScene(world);
+    std::vector<std::string> lines;
+    double delta = 1.0 / (rate > 0 ? rate : Engine::SdlWindow::kDefaultFrameRate);
+    while (!console.QuitRequested() && !window.QuitRequested())
+    {
+        lines.clear();
+        input.Poll(lines);
+        for (const std::string& line : lines)
+        {
+            if (console.QuitRequested())
+                break;
+            const std::string answer = console.Execute(line);
+            if (!answer.empty())
+            {
+                std::printf("%s\n", answer.c_str());
+                std::fflush(stdout);
+            }
+        }
+        if (console.QuitRequested())
+            break;
+        clock.Advance(delta);
+        frame(delta);
+        delta = window.WaitForNextFrame(rate);
+    }
+    return console.Failed() ? 1 : 0;
 }
 }  // namespace
 }  // namespace MirovaApp
@@ -94,9 +189,13 @@ std::optional<int> RunWindow(const Options& options)
         world.GetRandom().Seed(options.seed);
     // The game runs on the wall clock; the bot keeps its fake clock from a fixed date, so its
     // lines are the ones it prints headless.
+    // A script runs on a fake clock of its own, from today's date, as it does headless.
     Engine::WallClock wallClock;
     Engine::FakeClock botClock;
-    Mirova::TimeUtils::SetClock(options.autoplay ? static_cast<Engine::Clock*>(&botClock) : &wallClock);
+    Engine::FakeClock scriptClock(wallClock.UnixTimeMs());
+    Mirova::TimeUtils::SetClock(options.autoplay          ? static_cast<Engine::Clock*>(&botClock)
+                                : options.script.empty() ? static_cast<Engine::Clock*>(&wallClock)
+                                                         : &scriptClock);
 
     Engine::SceneRenderer renderer(&catalog);
     Engine::DrawList drawList;
@@ -123,6 +222,8 @@ std::optional<int> RunWindow(const Options& options)
                              window->WaitForNextFrame(Engine::Application::GetTargetFrameRate());
                              return !window->QuitRequested();
                          });
+    else if (!options.script.empty())
+        rc = RunScript(world, *window, scriptClock, options.script, frame);
     else
     {
         LoadStartScene(world);

@@ -160,9 +160,9 @@ int main(int argc, char** argv)
     if (options->language)
         Framework::SetDeviceLanguage(*options->language);
     Mirova::RegisterGameComponents();
-    // A console script is a headless run; everything else opens the window when it can.
+    // Everything but --headless opens the window when it can.
     std::optional<int> rc;
-    if (!options->headless && options->script.empty())
+    if (!options->headless)
         rc = MirovaApp::RunWindow(*options);
     if (!rc)
         rc = RunHeadless(*options);

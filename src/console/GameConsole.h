@@ -34,12 +34,20 @@ public:
     // An `expect` did not match since the console was made.
     bool Failed() const { return m_Failed; }
     bool QuitRequested() const { return m_Quit; }
+    // Ends the run as `quit` does (a front end whose window was closed); a running command
+    // stops stepping frames.
+    void RequestQuit() { m_Quit = true; }
+
+    using Args = std::vector<std::string>;
+    // A command's handler answers its whole reply line ("ok", "ok <json>" or "error <message>").
+    using Handler = std::function<std::string(const Args&)>;
+    // A command of the front end's own (the window's screenshot); replaces one of that name.
+    void AddCommand(const std::string& name, Handler handler) { m_Commands[name] = std::move(handler); }
+    // Runs `frames` frames through the front end's step (stops early on a quit request).
+    void RunFrames(long frames);
 
 private:
-    using Args = std::vector<std::string>;
-    using Handler = std::function<std::string(const Args&)>;
 
-    void RunFrames(long frames);
     std::string Frames(const Args& args);
     std::string Seconds(const Args& args);
     std::string Until(const Args& args);

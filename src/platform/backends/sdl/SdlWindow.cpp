@@ -329,7 +329,8 @@ void SdlWindow::Present(const DrawList& list)
     if (m_ShotRequested)
     {
         m_ShotRequested = false;
-        TakeShot();
+        TakeShot(m_RequestedShotName);
+        m_RequestedShotName.clear();
     }
     if (m_OverlayVisible)
         DrawOverlay();
@@ -366,17 +367,33 @@ double SdlWindow::WaitForNextFrame(int framesPerSecond)
     return std::min(delta, kMaxFrameDelta);
 }
 
-void SdlWindow::TakeShot()
+void SdlWindow::RequestScreenshot(const std::string& name)
+{
+    m_ShotRequested = true;
+    m_RequestedShotName = name;
+}
+
+void SdlWindow::TakeShot(const std::string& given)
 {
     std::filesystem::path dir = m_Settings.screenshotDir;
     std::error_code ec;
     if (!dir.empty())
         std::filesystem::create_directories(dir, ec);
-    char name[32];
-    std::snprintf(name, sizeof name, "shot-%04d.png", ++m_ShotCounter);
+    std::string name = given;
+    if (name.empty())
+    {
+        char numbered[32];
+        std::snprintf(numbered, sizeof numbered, "shot-%04d.png", m_ShotCounter + 1);
+        name = numbered;
+    }
+    ++m_ShotCounter;
     const std::filesystem::path file = dir / name;
+    m_LastShot.clear();
     if (SaveScreenshot(file))
+    {
+        m_LastShot = file;
         Log::Info("Window: screenshot " + file.string());
+    }
 }
 
 bool SdlWindow::SaveScreenshot(const std::filesystem::path& file)

@@ -74,6 +74,11 @@ public:
 
     // Writes the frame being painted (call between painting and presenting; Present does) as PNG.
     bool SaveScreenshot(const std::filesystem::path& file);
+    // The next Present saves its frame into the screenshot folder, as `name` (a plain file name
+    // the caller has checked) or, when empty, numbered like the others.
+    void RequestScreenshot(const std::string& name = {});
+    // The file of the last screenshot taken; empty when it could not be written.
+    const std::filesystem::path& GetLastScreenshot() const { return m_LastShot; }
     // Lines the overlay shows below its frame-rate line (open forms, the procedure, ...).
     void SetOverlaySource(std::function<void(std::vector<std::string>&)> source)
     {
@@ -91,7 +96,7 @@ public:
 private:
     SdlWindow() = default;
     void DrawOverlay();
-    void TakeShot();
+    void TakeShot(const std::string& name = {});
     void UpdateDrawableSize();
 
     SDL_Window* m_Window = nullptr;
@@ -106,6 +111,8 @@ private:
     bool m_OverlayVisible = false;
     bool m_ShotRequested = false;
     int m_ShotCounter = 0;
+    std::string m_RequestedShotName;
+    std::filesystem::path m_LastShot;
     std::function<void(std::vector<std::string>&)> m_OverlaySource;
     std::vector<std::string> m_OverlayLines;
 
