@@ -117,6 +117,7 @@ struct QuadItem
     int order = 0;
     int motion = -1;  // index into the motion slots
     bool particle = false;
+    bool ground = false;  // painted before every standing quad
     float depth = 0;
     std::uint32_t sequence = 0;
 };

@@ -289,6 +289,7 @@ private:
                     q.uvMax = {(info->tx + info->tw) / w, 1 - info->ty / h};
                 }
             q.order = sprite.order;
+            q.ground = sprite.ground;
             q.motion = motion;
             q.depth = depth;
             q.sequence = m_S.sequence++;
@@ -579,10 +580,13 @@ void SceneRenderer::BuildWorld(World& world, DrawList& out)
         ComputeMotion(slot, state, wrapped + phase, slot.animator->GetStateTime());
     }
 
-    // Farther first; at one depth the higher order goes in front (a character's slot order).
+    // Ground quads first; then farther first; at one depth the higher order goes in front (a
+    // character's slot order).
     std::sort(s.quads.begin(), s.quads.end(),
               [](const QuadItem& a, const QuadItem& b)
               {
+                  if (a.ground != b.ground)
+                      return a.ground;
                   if (a.depth != b.depth)
                       return a.depth > b.depth;
                   if (a.order != b.order)

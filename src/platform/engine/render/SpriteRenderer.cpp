@@ -16,6 +16,7 @@ void SpriteRenderer::VisitFields(FieldVisitor& v)
     v.Field("billboard", billboard);
     v.Field("tintFromMaterial", tintFromMaterial);
     v.Field("spriteFromMaterial", spriteFromMaterial);
+    v.Field("ground", ground);
 }
 
 }  // namespace Engine

@@ -5,14 +5,16 @@
 // whose object also has a MeshRenderer is tinted by that renderer's first material colour when
 // `tintFromMaterial` (skins, eye and eyebrow colours), and that object draws no box. With
 // `spriteFromMaterial`, that material's texture, when it names one, is the sprite drawn (from this
-// renderer's atlas): eyebrow materials carry their brow shape so.
+// renderer's atlas): eyebrow materials carry their brow shape so. A `ground` sprite lies under
+// everything standing (a stage floor): painted after the boxes and before every other sprite,
+// whatever its depth.
 //
 // When an ancestor carries an Animator, the scene renderer moves the sprite with a small motion
 // chosen by the animator's current state (walk bob, pose, kick, hit, dance).
 //
 // Template fields: "atlas" (asset id as text, or atlas name), "sprite", "size" [w, h],
 // "pivot" [x, y], "color" [r, g, b, a], "order" (int), "billboard" (bool, default true),
-// "tintFromMaterial" (bool), "spriteFromMaterial" (bool).
+// "tintFromMaterial" (bool), "spriteFromMaterial" (bool), "ground" (bool).
 #pragma once
 
 #include <string>
@@ -37,6 +39,7 @@ public:
     bool billboard = true;
     bool tintFromMaterial = false;
     bool spriteFromMaterial = false;
+    bool ground = false;
 
     void VisitFields(FieldVisitor& v) override;
 };

@@ -253,6 +253,22 @@ TEST(SceneRendererWorld, SpritesStackByOrderAtOneDepthAndNearerOnesPaintLater)
     }
 }
 
+TEST(SceneRendererWorld, AGroundSpriteLiesUnderEverythingStandingWhateverItsDepth)
+{
+    // A floor nearer to the camera than the model standing on it, and farther than a box: the
+    // floor paints after the box and before the model (and a farther standing sign).
+    Stage stage;
+    stage.Box("box", {0, -3, 9});
+    stage.Sprite("model", {0, -1, 6}, 0);
+    stage.Sprite("sign", {0, 1, 12}, 0);
+    SpriteRenderer* floor = stage.Sprite("floor", {0, -1, 4}, -5);
+    floor->ground = true;
+    const DrawList& list = stage.Build();
+    ASSERT_EQ(list.commands.size(), 4u);
+    EXPECT_TRUE(list.commands[0].sprite.Empty()) << "the box comes first";
+    EXPECT_EQ(PaintedSprites(list), (std::vector<std::string>{"", "floor", "sign", "model"}));
+}
+
 TEST(SceneRendererWorld, ATrimmedSpritePaintsOnlyItsVisiblePartAndAnEmptyOneNothing)
 {
     // A 100 x 200 px sprite whose visible part is x 20..70, y 40..140: the quad shrinks to the
