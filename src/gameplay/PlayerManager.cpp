@@ -135,15 +135,7 @@ void PlayerManager::Awake()
     UnlockInitialClothes();
     LoadCameraSetting();
 
-    InitData();
-    InitTheme(-1);
-    InitPlayer();
-    InitEnemy();
-    InitPath();
-    InitCameraData();
-    DisableAllEffect();
-    PlayThemeEffect();
-    SetEnviromentColor();
+    RunSetupSteps(-1);
 
     s_Instance.Reset(this);
     TransformUtility::SetScenceCamera(mainCamera.Get());
@@ -480,6 +472,19 @@ void PlayerManager::PlayThemeEffect()
     effect.GetComponentsInChildren(systems, true);
     for (Engine::ParticleSystem* system : systems)
         system->Play(false);
+}
+
+void PlayerManager::RunSetupSteps(int themeId)
+{
+    InitData();
+    InitTheme(themeId);
+    InitPlayer();
+    InitEnemy();
+    InitPath();
+    InitCameraData();
+    DisableAllEffect();
+    PlayThemeEffect();
+    SetEnviromentColor();
 }
 
 void PlayerManager::SetEnviromentColor()

@@ -103,6 +103,8 @@ public:
     void PlayThemeEffect();
     void SetEnviromentColor();
     void InitADopportunity();
+    // All the steps above but InitADopportunity (InitPath ends with it), in their order.
+    void RunSetupSteps(int themeId);
 
     void StartGame(float speed);
     void PauseGame(bool pause);

@@ -512,15 +512,7 @@ void PlayerManager::SwitchLevel(bool newLevel, int themeId)
             world.Destroy(&pattern->GetSceneObject());
     m_patterns.clear();
 
-    InitData();
-    InitTheme(themeId);
-    InitPlayer();
-    InitEnemy();
-    InitPath();
-    InitCameraData();
-    DisableAllEffect();
-    PlayThemeEffect();
-    SetEnviromentColor();
+    RunSetupSteps(themeId);
 
     if (mainForm)
         mainForm->BackToBeforeStart();
