@@ -37,8 +37,10 @@ bool UserPrefs::ReadCollection(std::string_view key, std::vector<std::string>& o
         return false;
     std::string text = Store().GetString(key);
     out.clear();
+    // No quote characters: a stored '"' is an ordinary character of its element, where the
+    // shared comma-list codec would stop cutting after it.
     if (text != kEmptyCollection)
-        out = StringUtils::CommaDelimitedListToStringList(text);
+        out = StringUtils::Split(text, ",", false, false, "");
     return true;
 }
 

@@ -1,5 +1,6 @@
 // UserPrefs: the game's view of the engine preference store — key tests and text collections
-// stored as comma lists (StringUtils' codec), with a sentinel text for an empty collection.
+// stored as comma lists (joined with StringUtils, cut at every comma), with a sentinel text for
+// an empty collection.
 #pragma once
 
 #include <iterator>
@@ -36,6 +37,7 @@ public:
 
     // Absent key: defaultCollection as given. Sentinel: empty. Otherwise the text cut at every
     // comma, untrimmed, empty pieces kept ("a,,b" is three elements, "a," ends with an empty one).
+    // Quotes are plain characters: "a\"b,c" is two elements.
     static std::vector<std::string> GetCollectionAsList(std::string_view key,
                                                         std::vector<std::string> defaultCollection);
     static std::list<std::string> GetCollectionAsLinkedList(std::string_view key,

@@ -63,6 +63,9 @@ TEST_F(StateUserPrefs, StoredTextsSplitAtEveryCommaUntrimmedKeepingEmptyElements
         {" a , b", {" a ", " b"}},
         {"https://x.test/1.png?s=1,https://x.test/2.png",
          {"https://x.test/1.png?s=1", "https://x.test/2.png"}},
+        // A quote is an ordinary character: it neither joins the later elements nor is removed.
+        {"a.png,say \"hi\".png,c.png", {"a.png", "say \"hi\".png", "c.png"}},
+        {"\",\"", {"\"", "\""}},
     };
     for (const Case& c : cases)
     {
@@ -77,12 +80,12 @@ TEST_F(StateUserPrefs, StoredTextsSplitAtEveryCommaUntrimmedKeepingEmptyElements
 TEST_F(StateUserPrefs, CollectionsRoundTripThroughTheFile)
 {
     UserPrefs::SetCollection("WebImageManagerUrls",
-                             std::list<std::string>{"https://a.test/x.png", "", "b.jpg"});
+                             std::list<std::string>{"https://a.test/x.png", "", "q\"1.jpg", "b.jpg"});
     UserPrefs::SetCollection("LOCAL_IMAGE_CACHE", Strings{});
     Engine::PreferenceStore reread(m_Folder.Path());
     UserPrefs::SetStore(&reread);
     EXPECT_EQ(UserPrefs::GetCollectionAsList("WebImageManagerUrls", {}),
-              (Strings{"https://a.test/x.png", "", "b.jpg"}));
+              (Strings{"https://a.test/x.png", "", "q\"1.jpg", "b.jpg"}));
     EXPECT_EQ(UserPrefs::GetCollectionAsList("LOCAL_IMAGE_CACHE", m_Default), Strings{});
     UserPrefs::SetStore(&m_Prefs);
 }
