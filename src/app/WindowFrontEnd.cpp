@@ -200,6 +200,9 @@ std::optional<int> RunWindow(const Options& options)
     Engine::SceneRenderer renderer(&catalog);
     Engine::DrawList drawList;
     world.SetScreenSize(window->GetDrawableSize());
+    // Focus lost, minimised, hidden or sent to the background: the game hears of a pause (and of
+    // the resume) in the frame whose events showed it.
+    window->SetPauseHandler([&](bool paused) { world.SetApplicationPaused(paused); });
     world.SetInputHook(
         [&]
         {
@@ -237,6 +240,7 @@ std::optional<int> RunWindow(const Options& options)
         }
     }
     world.SetInputHook({});
+    window->SetPauseHandler({});
     Mirova::TimeUtils::SetClock(nullptr);
     return rc;
 }

@@ -391,6 +391,15 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  return Error("level takes no arguments");
              return ConsoleLevel::Describe(result, error) ? Ok(result) : Error(error);
          }},
+        {"pause",
+         [this](const Args& args)
+         {
+             // What the window reports on focus loss, minimising or going to the background.
+             if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+                 return Error("pause takes: pause on|off");
+             m_World.SetApplicationPaused(args[0] == "on");
+             return Ok({{"paused", m_World.IsApplicationPaused()}});
+         }},
         {"pick",
          [](const Args& args)
          {

@@ -55,12 +55,11 @@ public:
     // Looks up the game's own services (BuiltinData); a missing one is logged and stays null.
     static void InitCustomComponents();
 
-    // The host calls this when the app goes to the background (true) and comes back (false).
-    void OnApplicationPause(bool pauseStatus);
-
 protected:
     void Start() override;
     void LateUpdate() override;
+    // The world's report of the app going to the background (true) and coming back (false).
+    void OnApplicationPause(bool pauseStatus) override;
     void OnDestroy() override;
 };
 

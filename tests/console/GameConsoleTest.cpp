@@ -82,6 +82,45 @@ TEST_F(GameConsoleTest, ConsoleAnswersBadInputWithAClearError)
     EXPECT_FALSE(console.Failed());
 }
 
+// Hears what the world tells its components when the app goes to the background and back.
+class PauseListener : public Engine::Component
+{
+    MIROVA_COMPONENT(PauseListener)
+
+public:
+    std::vector<bool> heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST_F(GameConsoleTest, ConsolePauseSendsTheAppToTheBackgroundAndBackOncePerChange)
+{
+    auto* listener = world.CreateObject("Listener")->AddComponent<PauseListener>();
+    Tick(1);
+    struct Case
+    {
+        const char* line;
+        const char* answer;
+        std::vector<bool> heard;  // by the listener so far
+    };
+    const Case cases[] = {
+        {"pause on", R"(ok {"paused":true})", {true}},
+        {"pause on", R"(ok {"paused":true})", {true}},
+        {"pause off", R"(ok {"paused":false})", {true, false}},
+        {"pause off", R"(ok {"paused":false})", {true, false}},
+        {"pause", "error pause takes: pause on|off", {true, false}},
+        {"pause yes", "error pause takes: pause on|off", {true, false}},
+        {"pause on now", "error pause takes: pause on|off", {true, false}},
+        {"pause on", R"(ok {"paused":true})", {true, false, true}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(console.Execute(c.line), c.answer) << c.line;
+        EXPECT_EQ(listener->heard, c.heard) << c.line;
+    }
+}
+
 TEST_F(GameConsoleTest, ConsoleListsOpenFormsAndShowsTheirWidgetsByPathOrUniqueName)
 {
     ProbeForm* shop = OpenForm(kShop);

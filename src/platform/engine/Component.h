@@ -2,6 +2,8 @@
 //   Awake (once, when the object is first active) -> OnEnable -> Start (before the first
 //   Update) -> Update / FixedUpdate / LateUpdate each frame while enabled and active ->
 //   OnDisable -> OnDestroy (once, at the end of the frame the object was destroyed in).
+// OnApplicationPause comes between Start and OnDisable, whenever the app changes between the
+// foreground and the background (World::SetApplicationPaused).
 // An exception leaving any of these is logged by the world and the frame goes on.
 #pragma once
 
@@ -58,6 +60,8 @@ protected:
     // whose trigger this object's body entered).
     virtual void OnTriggerEnter(SceneObject& /*other*/) {}
     virtual void OnTriggerExit(SceneObject& /*other*/) {}
+    // The app went to the background (true) or came back (false); the two alternate.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class SceneObject;

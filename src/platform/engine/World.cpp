@@ -168,6 +168,25 @@ void World::Tick(double realDelta)
 
 void World::CallAtEndOfFrame(std::function<void()> callback) { m_EndOfFrame.push_back(std::move(callback)); }
 
+void World::SetApplicationPaused(bool paused)
+{
+    if (paused == m_ApplicationPaused || m_TearingDown)
+        return;
+    m_ApplicationPaused = paused;
+    Log::Info(paused ? "Application paused (in the background)." : "Application resumed.");
+    // Components added by a callback wait for the next change; one that has not started yet
+    // would hear of a pause before it has set itself up.
+    ++m_Walking;
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* c = m_Components[i];
+        if (c && c->m_Live && c->m_Started && !c->m_DestroyPending && !c->m_Owner->m_DestroyPending)
+            Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+    --m_Walking;
+}
+
 SceneObject* World::CreateObject(std::string name, SceneObject* parent)
 {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));

@@ -55,6 +55,12 @@ public:
     void SetRenderHook(std::function<void()> hook) { m_RenderHook = std::move(hook); }
     // Runs once, at the end of the current frame (or of the next one when called during it).
     void CallAtEndOfFrame(std::function<void()> callback);
+    // The front end reports the app going to the background (true: the window lost its focus,
+    // was minimised or hidden) or coming back (false). A change calls OnApplicationPause on every
+    // live component that has started, at once; a report of the state the app is in already does
+    // nothing, so components never hear the same value twice in a row.
+    void SetApplicationPaused(bool paused);
+    bool IsApplicationPaused() const { return m_ApplicationPaused; }
 
     // Objects.
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -162,6 +168,7 @@ private:
     std::unique_ptr<TriggerSystem> m_Triggers;
     std::unique_ptr<SceneManager> m_Scenes;
     bool m_TearingDown = false;
+    bool m_ApplicationPaused = false;
     int m_Suspended = 0;  // >0 while a template is being built: no callbacks yet
     int m_ActiveSceneId = 0;
 };

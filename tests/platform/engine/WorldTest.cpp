@@ -53,6 +53,7 @@ protected:
     void LateUpdate() override { Note(Name() + ".LateUpdate"); }
     void OnDisable() override { Note(Name() + ".OnDisable"); }
     void OnDestroy() override { Note(Name() + ".OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(Name() + (paused ? ".Paused" : ".Resumed")); }
 
 private:
     std::string Name() const { return GetSceneObject().GetName(); }
@@ -199,6 +200,27 @@ TEST_F(WorldTest, DisabledComponentIsAwakeButNotUpdated)
     EXPECT_EQ(journal.back(), "a.OnEnable");
     world.Tick(0.02);
     EXPECT_EQ(Only(journal, "Update"), (std::vector<std::string>{"a.Update", "a.FixedUpdate", "a.LateUpdate"}));
+}
+
+TEST_F(WorldTest, ApplicationPauseReachesStartedComponentsOncePerChange)
+{
+    world.CreateObject("a")->AddComponent<Recorder>();
+    world.CreateObject("off")->AddComponent<Recorder>()->SetEnabled(false);
+    world.Tick(0.02);
+    world.CreateObject("new")->AddComponent<Recorder>();  // not started before the first report
+    journal.clear();
+    EXPECT_FALSE(world.IsApplicationPaused());
+    world.SetApplicationPaused(false);  // the app starts in the foreground
+    for (bool paused : {true, true, false, false, true})
+    {
+        world.SetApplicationPaused(paused);
+        EXPECT_EQ(world.IsApplicationPaused(), paused);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Paused", "a.Resumed", "a.Paused"}));
+    journal.clear();
+    world.Tick(0.02);
+    world.SetApplicationPaused(false);
+    EXPECT_EQ(Only(journal, "Resumed"), (std::vector<std::string>{"a.Resumed", "new.Resumed"}));
 }
 
 TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrame)

@@ -234,6 +234,17 @@ void SdlWindow::PumpEvents(Input& input)
             case SDL_QUIT:
                 m_Quit = true;
                 break;
+            case SDL_WINDOWEVENT:
+                TakeWindowEvent(event.window.event);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                m_AppInBackground = true;
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                m_AppInBackground = false;
+                break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID)
                     break;  // the finger events carry it
@@ -313,6 +324,42 @@ void SdlWindow::PumpEvents(Input& input)
         }
     }
     flushMove();
+
+    const bool background = m_Unfocused || m_Minimised || m_Hidden || m_AppInBackground;
+    if (background != m_InBackground)
+    {
+        m_InBackground = background;
+        if (m_PauseHandler)
+            m_PauseHandler(background);
+    }
+}
+
+void SdlWindow::TakeWindowEvent(std::uint8_t windowEvent)
+{
+    switch (windowEvent)
+    {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_Unfocused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_Unfocused = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m_Minimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            m_Minimised = false;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            m_Hidden = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            m_Hidden = false;
+            break;
+        default:
+            break;
+    }
 }
 
 void SdlWindow::Present(const DrawList& list)

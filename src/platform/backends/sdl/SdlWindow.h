@@ -57,8 +57,16 @@ public:
     // Takes the device events: mouse and the first finger as the pointer, wheel as scroll,
     // typed text, keys (Escape and the Android back key as Escape); F1 toggles the overlay and
     // F12 takes a screenshot (neither reaches the game). Injects into `input`; positions in
-    // the engine's screen pixels (bottom-left origin).
+    // the engine's screen pixels (bottom-left origin). Window and app events decide whether
+    // the game is in the background (see IsInBackground); a change, seen once the events of
+    // the call are all taken, goes to the pause handler.
     void PumpEvents(Input& input);
+    // The window lost the keyboard focus, is minimised or hidden, or the system sent the app to
+    // the background; false again once it is shown, restored, focused and in the foreground.
+    bool IsInBackground() const { return m_InBackground; }
+    // Called from PumpEvents with the new IsInBackground() on each change (never twice in a row
+    // with one value).
+    void SetPauseHandler(std::function<void(bool paused)> handler) { m_PauseHandler = std::move(handler); }
     // The window was closed (or quitAfter has passed).
     bool QuitRequested() const;
     // Drawable size in pixels (what World::SetScreenSize takes); the last non-empty one while
@@ -98,6 +106,8 @@ private:
     void DrawOverlay();
     void TakeShot(const std::string& name = {});
     void UpdateDrawableSize();
+    // One SDL_WINDOWEVENT's effect on the background state.
+    void TakeWindowEvent(std::uint8_t windowEvent);
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
@@ -114,6 +124,14 @@ private:
     std::string m_RequestedShotName;
     std::filesystem::path m_LastShot;
     std::function<void(std::vector<std::string>&)> m_OverlaySource;
+    std::function<void(bool)> m_PauseHandler;
+
+    // What puts the game in the background; it starts in the foreground.
+    bool m_Unfocused = false;
+    bool m_Minimised = false;
+    bool m_Hidden = false;
+    bool m_AppInBackground = false;
+    bool m_InBackground = false;
     std::vector<std::string> m_OverlayLines;
 
     // Pointer state between events.
