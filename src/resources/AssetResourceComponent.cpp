@@ -266,6 +266,17 @@ std::shared_ptr<Engine::Asset> AssetResourceComponent::LoadAssetSync(const std::
 
 void AssetResourceComponent::UnloadAsset(const std::shared_ptr<Engine::Asset>&) {}
 
+int AssetResourceComponent::UnloadUnusedAssets()
+{
+    // Main thread only, so a count of one cannot grow while we look at it.
+    const auto released =
+        std::erase_if(m_CachedAssets, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (released > 0)
+        Engine::Log::Info("AssetResourceComponent: released " + std::to_string(released) +
+                          " unused assets; " + std::to_string(m_CachedAssets.size()) + " stay cached.");
+    return static_cast<int>(released);
+}
+
 Framework::HasAssetResult AssetResourceComponent::HasAsset(const std::string& assetName) const
 {
     if (assetName.empty())

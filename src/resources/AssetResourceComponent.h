@@ -1,6 +1,7 @@
 // The game's resource manager: serves asset, scene and binary loads from the built-in
 // resources through a queue (a few loads per frame, an optional random delay with progress
-// reports) and a cache that keeps every loaded asset for the run. Plugged into the
+// reports) and a cache that keeps every loaded asset until a scene change finds nothing else
+// holding it (UnloadUnusedAssets). Plugged into the
 // framework's resource service; the package, version-list and update members of a
 // package-based manager are not supported and raise NotSupportedError with their name.
 #pragma once
@@ -77,7 +78,11 @@ public:
         auto asset = LoadAssetSync(assetName, T::kType);
         return asset ? std::static_pointer_cast<T>(asset) : nullptr;
     }
+    // Does nothing: an asset leaves the cache only through UnloadUnusedAssets.
     void UnloadAsset(const std::shared_ptr<Engine::Asset>& asset) override;
+    // Drops the cached assets that only the cache holds; what the game still holds stays
+    // cached (the same object on the next load).
+    int UnloadUnusedAssets() override;
     Framework::HasAssetResult HasAsset(const std::string& assetName) const override;
     void LoadScene(const std::string& sceneAssetName, int priority,
                    const Framework::LoadSceneCallbacks* callbacks,

@@ -10,6 +10,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/EntityComponent.h"
 #include "platform/framework/EventComponent.h"
+#include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SceneEvents.h"
 #include "platform/framework/SoundComponent.h"
@@ -120,7 +121,10 @@ void ProcedureChangeScene::DoChangeSceneCallBack()
         for (const std::string& name : loadedSceneAssetNames)
             GameEntry::Scene->UnloadScene(name);
     loadedSceneAssetNames.clear();
-    // Nothing to release beyond that: the resource manager keeps every asset for the run.
+    // The assets nothing references any more: what only the unloaded scenes used, and what the
+    // new scene read without keeping (read again when next asked for).
+    if (GameEntry::Resource)
+        GameEntry::Resource->UnloadUnusedAssets();
     m_IsChangeSceneComplete = true;
     EventManager::Instance().NotifyEvent(Constant::Event::SceneLoadedSuccess, {MainController::CurSceneType});
 }

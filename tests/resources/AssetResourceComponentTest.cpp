@@ -139,6 +139,26 @@ TEST_F(AssetResourceTest, SecondLoadOfAPathIsTheCachedAsset)
     EXPECT_EQ(manager->LoadAssetSync(name, AssetType::Text).get(), outcomes[0].asset.get());
 }
 
+TEST_F(AssetResourceTest, UnloadUnusedAssetsDropsWhatOnlyTheCacheHoldsAndKeepsHeldAssets)
+{
+    Write("Configs/Held.txt", "held");
+    Write("Configs/Loose.txt", "old");
+    const std::string held = "Assets/GameMain/Resources/Configs/Held.txt";
+    const std::string loose = "Assets/GameMain/Resources/Configs/Loose.txt";
+    const std::shared_ptr<Asset> heldAsset = resources->LoadAssetSync(held, AssetType::Text);
+    ASSERT_NE(resources->LoadAssetSync(loose, AssetType::Text), nullptr);  // nobody keeps it
+    ASSERT_TRUE(manager->HasCachedAsset(loose));
+
+    Write("Configs/Loose.txt", "new");
+    EXPECT_EQ(resources->UnloadUnusedAssets(), 1);
+    EXPECT_FALSE(manager->HasCachedAsset(loose));
+    EXPECT_EQ(manager->GetCachedAsset(held), heldAsset);
+    // The next load reads the file again.
+    EXPECT_EQ(resources->LoadAssetSync<TextAsset>(loose)->GetText(), "new");
+    EXPECT_EQ(resources->UnloadUnusedAssets(), 1);
+    EXPECT_EQ(resources->UnloadUnusedAssets(), 0);
+}
+
 TEST_F(AssetResourceTest, InvalidNamesFailAtOnceAndMissingFilesFailInTheirTurn)
 {
     resources->LoadAsset("", AssetType::Any, 0, callbacks);

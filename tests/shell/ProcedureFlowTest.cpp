@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "StartSceneFixture.h"
+#include "data/AssetUtility.h"
+#include "data/rows/DRTheme.h"
 #include "gameplay/DressRoomManager.h"
 #include "gameplay/InputManager.h"
 #include "gameplay/PlayerManager.h"
 #include "media/WebImageManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/framework/UIFormLogic.h"
+#include "resources/AssetResourceComponent.h"
+#include "resources/AssetTable.h"
 #include "shell/BuiltinDataComponent.h"
 
 using namespace Mirova;
@@ -175,6 +180,36 @@ TEST_F(ProcedureFlow, TheCatwalkGoesToTheDressingRoomAndBackAndTheSplashIsOnlySo
     EXPECT_NE(PlayerManager::Instance(), nullptr);
     EXPECT_TRUE(lookalikeRef);
     EXPECT_EQ(InputManager::Instance()->escapeClick.GetListenerCount(), 1u);
+}
+
+TEST_F(ProcedureFlow, ASceneChangeReleasesTheAssetsNothingHoldsAndKeepsTheHeldOnes)
+{
+    ReachCatwalk();
+    auto* cache = dynamic_cast<AssetResourceComponent*>(GameEntry::Resource->GetResourceManager());
+    ASSERT_NE(cache, nullptr);
+    // The preload's files were read once and parsed; the change into the catwalk let them go.
+    const std::string assetTable = AssetUtility::GetAssetTable("AssetTable");
+    EXPECT_FALSE(cache->HasCachedAsset(assetTable));
+
+    // A replay lays the runway again from its segment template, which only the catwalk uses.
+    PlayerManager::Instance()->SwitchLevel(false, -1);
+    const std::string segment =
+        AssetTable::Instance()
+            .AssetInfoByAssetID(PlayerManager::Instance()->currentTheme()->RoadAssetsId)
+            ->ProjectPath();
+    ASSERT_TRUE(cache->HasCachedAsset(segment));
+    // Held across the change, as code still using an asset holds it.
+    const std::shared_ptr<Engine::Asset> held = GameEntry::Resource->LoadAssetSync(assetTable);
+    ASSERT_NE(held, nullptr);
+
+    ASSERT_TRUE(Change<ProcedureDressroom>(Constant::Config::SceneDressingRoom));
+    EXPECT_FALSE(cache->HasCachedAsset(segment));
+    EXPECT_EQ(cache->GetCachedAsset(assetTable), held);
+
+    // Back in the catwalk the runway is laid from the template read afresh.
+    ASSERT_TRUE(Change<ProcedureCatwalk>(Constant::Config::SceneCatwalk));
+    PlayerManager::Instance()->SwitchLevel(false, -1);
+    EXPECT_TRUE(cache->HasCachedAsset(segment));
 }
 
 TEST_F(ProcedureFlow, LeavingTheCatwalkForTheCatwalkLoadsItsSceneAfresh)

@@ -1,5 +1,5 @@
 // Loaded assets: what the resource tree's files become once read. Assets are shared
-// (the resource cache keeps them for the run) and identified like any engine object.
+// (the resource cache keeps them while they are in use) and identified like any engine object.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -22,6 +22,9 @@ public:
     // No delay and no callbacks; null when the asset cannot be had.
     virtual std::shared_ptr<Engine::Asset> LoadAssetSync(const std::string& assetName, Engine::AssetType assetType) = 0;
     virtual void UnloadAsset(const std::shared_ptr<Engine::Asset>& asset) = 0;
+    // Drops every kept asset that nobody else holds (a later load reads it afresh); answers
+    // how many went.
+    virtual int UnloadUnusedAssets() = 0;
     virtual HasAssetResult HasAsset(const std::string& assetName) const = 0;
 
     virtual void LoadScene(const std::string& sceneAssetName, int priority, const LoadSceneCallbacks* callbacks,

@@ -51,6 +51,11 @@ void ResourceComponent::UnloadAsset(const std::shared_ptr<Engine::Asset>& asset)
         m_Manager->UnloadAsset(asset);
 }
 
+int ResourceComponent::UnloadUnusedAssets()
+{
+    return Ready("UnloadUnusedAssets") ? m_Manager->UnloadUnusedAssets() : 0;
+}
+
 HasAssetResult ResourceComponent::HasAsset(const std::string& assetName) const
 {
     return Ready("HasAsset") ? m_Manager->HasAsset(assetName) : HasAssetResult::NotExist;

@@ -37,6 +37,8 @@ public:
         return asset && asset->GetType() == T::kType ? std::static_pointer_cast<T>(asset) : nullptr;
     }
     void UnloadAsset(const std::shared_ptr<Engine::Asset>& asset);
+    // Releases the assets nothing references any more (after a scene change); answers how many.
+    int UnloadUnusedAssets();
     HasAssetResult HasAsset(const std::string& assetName) const;
 
     void LoadScene(const std::string& sceneAssetName, int priority, const LoadSceneCallbacks& callbacks,

@@ -111,6 +111,7 @@ public:
         if (m_Manager)
             m_Manager->UnloadAsset(asset);
     }
+    int UnloadUnusedAssets() override { return m_Manager ? m_Manager->UnloadUnusedAssets() : 0; }
     Framework::HasAssetResult HasAsset(const std::string& assetName) const override
     {
         return m_Manager ? m_Manager->HasAsset(assetName) : Framework::HasAssetResult::NotExist;
