@@ -86,14 +86,16 @@ void ProcedureLaunch::InitLanguageSettings()
     if (base && !base->IsPackedResources() && !base->GetEditorLanguage().empty())
     {
         // The development-time override is the platform's language while resources come from
-        // the resource folder.
+        // the resource folder. Set at all, it decides: neither the stored setting nor the
+        // supported list is consulted, and nothing is stored.
         if (auto overridden = Framework::ParseLanguage(base->GetEditorLanguage()))
-        {
             localization->SetLanguage(*overridden);
-            return;
-        }
-        Engine::Log::Warning("ProcedureLaunch: the language override '" + base->GetEditorLanguage() +
-                             "' names no language; it is ignored.");
+        else
+            Engine::Log::Warning("ProcedureLaunch: the language override '" + base->GetEditorLanguage() +
+                                 "' names no language; the platform's language " +
+                                 std::string(Framework::LanguageName(localization->GetLanguage())) +
+                                 " is kept.");
+        return;
     }
 
     Language language = localization->GetLanguage();

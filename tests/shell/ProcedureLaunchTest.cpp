@@ -56,6 +56,11 @@ TEST_F(ProcedureLaunchTest, TheLanguageComesFromTheStoredSettingOrTheDeviceAndFa
         {"stored unsupported language", Language::Korean, "Italian", Language::English, "English"},
         {"override while resources are direct", Language::Italian, "Japanese", Language::German, "Japanese",
          "German"},
+        // An override set but naming no language still decides: the platform's language stays.
+        {"unparsable override, stored Japanese on a Korean device", Language::Korean, "Japanese",
+         Language::Korean, "Japanese", "Klingon"},
+        {"unparsable override, stored unsupported language", Language::Korean, "Italian", Language::Korean,
+         "Italian", "english"},
     };
     for (const Case& c : cases)
     {
