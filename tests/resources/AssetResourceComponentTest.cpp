@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         DataPaths::SetResourceRoot(root.Path());
-        SceneObject* framework = world.CreateObject("GameFramework");
+        SceneObject* framework = world.CreateObject("GameRoot");
         events = framework->AddComponent<EventComponent>();
         resources = framework->AddComponent<ResourceComponent>();
         scenes = framework->AddComponent<SceneComponent>();
