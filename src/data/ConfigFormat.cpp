@@ -41,6 +41,7 @@ bool ParseText(std::string_view text, std::vector<Framework::ConfigEntry>& entri
     std::vector<Framework::ConfigEntry> parsed;
     std::set<std::string, std::less<>> names;
     int lineNumber = 0;
+    text = DataCodec::WithoutByteOrderMark(text);
     bool ok = DataCodec::ForEachLine(text, [&](std::string_view line) {
         ++lineNumber;
         if (line.empty() || line.front() == '#')
@@ -95,6 +96,7 @@ bool ParseDictionary(std::string_view text, std::vector<std::pair<std::string, s
     std::vector<std::pair<std::string, std::string>> parsed;
     std::set<std::string, std::less<>> keys;
     bool header = true;
+    text = DataCodec::WithoutByteOrderMark(text);
     bool ok = DataCodec::ForEachLine(text, [&](std::string_view line) {
         if (std::exchange(header, false))
             return true;

@@ -56,6 +56,14 @@ std::string FormatFloat(float value);
 // Without leading and trailing blanks (space, tab, CR, LF).
 std::string_view Trim(std::string_view text);
 
+// The text without a leading UTF-8 byte-order mark (EF BB BF), which editors on some systems
+// write at the front of a text file; the text files' first line starts after it.
+constexpr std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
 // Calls line(text) for every line, split at CR, LF or CR LF; stops early when it answers false.
 template <class F>
 bool ForEachLine(std::string_view text, F&& line)

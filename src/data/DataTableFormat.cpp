@@ -7,6 +7,7 @@ namespace Mirova::DataTableFormat
 
 bool SplitText(std::string_view text, const TextRowSink& addRow, std::string& error)
 {
+    text = DataCodec::WithoutByteOrderMark(text);
     return DataCodec::ForEachLine(text, [&](std::string_view line) {
         return line.empty() || line.front() == '#' || addRow(line, error);
     });
@@ -68,17 +69,6 @@ bool ReadBinaryHeader(std::span<const std::uint8_t> bytes, std::vector<std::stri
         return false;
     }
     return true;
-}
-
-bool CheckUniqueIds(const std::vector<int>& ids, const char* tableName, std::string& error)
-{
-    std::vector<int> sorted = ids;
-    std::sort(sorted.begin(), sorted.end());
-    auto dup = std::adjacent_find(sorted.begin(), sorted.end());
-    if (dup == sorted.end())
-        return true;
-    error = "Already exist '" + std::to_string(*dup) + "' in data table '" + tableName + "'.";
-    return false;
 }
 
 std::string AssembleBinary(const std::vector<std::string>& rowBytes, const std::vector<std::string>& pool)

@@ -9,9 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "data/DataCodec.h"
+#include "platform/framework/DataTableBase.h"
 
 namespace Mirova::DataTableFormat
 {
@@ -45,7 +47,24 @@ namespace detail
 // The string pool (views into `bytes`) and where the rows start; false (with `error`) when malformed.
 bool ReadBinaryHeader(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& pool, std::size_t& firstRow,
                       std::int32_t& rowCount, std::size_t& poolOffset, std::string& error);
-bool CheckUniqueIds(const std::vector<int>& ids, const char* tableName, std::string& error);
+// Tells a repeated id as the game's loader does: the first row, in file order, whose id an
+// earlier row has, and the table as the loader names it (its row type, "DRTheme").
+class RepeatedIds
+{
+public:
+    void Reserve(std::size_t rowCount) { m_Seen.reserve(rowCount); }
+    template <class Row>
+    bool Add(const Row& row, std::string& error)
+    {
+        if (m_Seen.insert(row.Id()).second)
+            return true;
+        error = Framework::DataTableBase::RepeatedIdMessage(row.Id(), Row::kRowTypeName);
+        return false;
+    }
+
+private:
+    std::unordered_set<int> m_Seen;
+};
 
 // Walks a binary table: prepare(rowCount) once, then row(bytes, pool) per row in file order,
 // stopping when it answers false. A template, so the load path pays no call through a
@@ -83,6 +102,7 @@ template <class Row>
 bool ParseText(std::string_view text, std::vector<Row>& rows, std::string& error)
 {
     std::vector<Row> parsed;
+    detail::RepeatedIds ids;
     bool ok = SplitText(
         text,
         [&](std::string_view rowText, std::string& why) {
@@ -92,14 +112,13 @@ bool ParseText(std::string_view text, std::vector<Row>& rows, std::string& error
                 why = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
                 return false;
             }
+            if (!ids.Add(row, why))
+                return false;
             parsed.push_back(std::move(row));
             return true;
         },
         error);
-    std::vector<int> ids;
-    for (const Row& r : parsed)
-        ids.push_back(r.Id());
-    if (!ok || !detail::CheckUniqueIds(ids, Row::kTableName, error))
+    if (!ok)
         return false;
     rows = std::move(parsed);
     return true;
@@ -110,12 +129,12 @@ bool ParseBinary(std::span<const std::uint8_t> bytes, std::vector<Row>& rows, st
 {
     // The hot load path: the rows sized once, pool strings read in place.
     std::vector<Row> parsed;
-    std::vector<int> ids;
+    detail::RepeatedIds ids;
     bool ok = detail::WalkBinary(
         bytes, error,
         [&](std::size_t rowCount) {
             parsed.reserve(rowCount);
-            ids.reserve(rowCount);
+            ids.Reserve(rowCount);
         },
         [&](std::span<const std::uint8_t> rowBytes, std::span<const std::string_view> pool) {
             Row& row = parsed.emplace_back();
@@ -124,10 +143,9 @@ bool ParseBinary(std::span<const std::uint8_t> bytes, std::vector<Row>& rows, st
                 error = std::string("table '") + Row::kTableName + "': " + row.GetParseError();
                 return false;
             }
-            ids.push_back(row.Id());
-            return true;
+            return ids.Add(row, error);
         });
-    if (!ok || !detail::CheckUniqueIds(ids, Row::kTableName, error))
+    if (!ok)
         return false;
     rows = std::move(parsed);
     return true;

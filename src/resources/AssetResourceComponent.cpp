@@ -151,7 +151,8 @@ void AssetResourceComponent::LoadAsset(const std::string& assetName, Engine::Ass
 std::shared_ptr<Engine::Asset> AssetResourceComponent::LoadBuiltin(const std::string& assetName,
                                                                    Engine::AssetType type, std::string* error)
 {
-    // Prefer the file with the project path's own extension: "X.bytes" and "X.txt" may both exist.
+    // The project path's own extension names the file and its form: a missing "X.bytes" fails
+    // even where "X.txt" is beside it.
     return Engine::BuiltinResources::Load(GetResourcesAssetName(assetName), type, ExtensionOf(assetName),
                                           error);
 }

@@ -7,6 +7,7 @@
 #include "data/DataRow.h"
 #include "data/DataTableFormat.h"
 #include "data/rows/DRBodyParts.h"
+#include "platform/framework/DataTable.h"
 
 using namespace Mirova;
 
@@ -75,7 +76,7 @@ TEST(DataTextTable, EveryFaultFailsTheWholeTableAndSaysWhere)
         const char* fragment;
     };
     for (Case c : {Case{"|1|1|A|x\n|2|abc|B|y", "column 'Level' has 'abc'"},
-                   Case{"|1|1|A|x\n|1|2|B|y", "Already exist '1' in data table 'Place'."},
+                   Case{"|1|1|A|x\n|1|2|B|y", "Already exist '1' in data table 'DRPlace'."},
                    Case{"|1|1|A", "column 'Code' is missing"}, Case{"|x|1|A|b", "'Id'"}})
     {
         std::vector<DRPlace> rows{DRPlace{}};
@@ -84,6 +85,96 @@ TEST(DataTextTable, EveryFaultFailsTheWholeTableAndSaysWhere)
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
         EXPECT_EQ(rows.size(), 1u) << "nothing is partly kept";
     }
+}
+
+// The content tools read tables through ParseText/ParseBinary, the game through the
+// data-table service's row sink: a fault must read the same in both.
+TEST(DataTable, TheToolsAndTheGameNameTheSameRepeatedIdAndTable)
+{
+    // The ids in file order and the repeat named: the first row whose id an earlier row has,
+    // not the smallest repeated id.
+    struct Case
+    {
+        std::vector<int> ids;
+        int repeated;
+    };
+    const Case cases[] = {{{9, 5, 9, 5}, 9}, {{2, 3, 1, 3, 2}, 3}};
+    for (const Case& c : cases)
+    {
+        std::string text;
+        std::vector<std::string> rowBytes;
+        for (int id : c.ids)
+        {
+            text += "|" + std::to_string(id) + "|1|A|B\n";
+            rowBytes.push_back(Bytes({id, 0x01, 0x00, 0x01}));
+        }
+        const std::string binary = BinaryTable(rowBytes, {"A", "B"});
+
+        std::string toolText, toolBinary, gameText, gameBinary;
+        std::vector<DRPlace> rows;
+        EXPECT_FALSE(DataTableFormat::ParseText(text, rows, toolText));
+        EXPECT_FALSE(DataTableFormat::ParseBinary(DataTableFormat::AsBytes(binary), rows, toolBinary));
+        Framework::DataTable<DRPlace> textTable("", DRPlace::kRowTypeName),
+            binaryTable("", DRPlace::kRowTypeName);
+        EXPECT_FALSE(DataTableFormat::SplitText(
+            text,
+            [&](std::string_view row, std::string& why) { return textTable.AddDataRowFromText(row, why); },
+            gameText));
+        EXPECT_FALSE(DataTableFormat::SplitBinary(
+            DataTableFormat::AsBytes(binary),
+            [&](std::span<const std::uint8_t> row, std::span<const std::string_view> pool, std::string& why)
+            { return binaryTable.AddDataRowFromBytes(row, pool, why); },
+            gameBinary));
+        const std::string expected =
+            "Already exist '" + std::to_string(c.repeated) + "' in data table 'DRPlace'.";
+        EXPECT_EQ(toolText, expected);
+        EXPECT_EQ(toolBinary, expected);
+        EXPECT_EQ(gameText, expected);
+        EXPECT_EQ(gameBinary, expected);
+    }
+
+    // A repeat before a row that does not parse: the repeat, as the game stops there.
+    std::string tool, game;
+    std::vector<DRPlace> rows;
+    const std::string repeatThenFault = "|4|1|A|B\n|4|1|A|B\n|6|x|A|B\n";
+    EXPECT_FALSE(DataTableFormat::ParseText(repeatThenFault, rows, tool));
+    Framework::DataTable<DRPlace> table("", DRPlace::kRowTypeName);
+    EXPECT_FALSE(DataTableFormat::SplitText(
+        repeatThenFault,
+        [&](std::string_view row, std::string& why) { return table.AddDataRowFromText(row, why); }, game));
+    EXPECT_EQ(tool, "Already exist '4' in data table 'DRPlace'.");
+    EXPECT_EQ(game, tool);
+}
+
+// Editors on some systems start a text file with a UTF-8 byte-order mark; the first line
+// (a comment, a header or a row) is read as if it were not there.
+TEST(DataTextFormats, ALeadingByteOrderMarkIsSkipped)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string table : {"#|Id|Level|Name|Code\n|1|2|A|B\n", "|1|2|A|B\n"})
+    {
+        std::vector<DRPlace> rows;
+        std::string error;
+        ASSERT_TRUE(DataTableFormat::ParseText(mark + table, rows, error)) << error;
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Id(), 1);
+    }
+    for (const std::string config : {"# a comment\n|x|Default.Coin|100\n", "|x|Default.Coin|100\n"})
+    {
+        std::vector<Framework::ConfigEntry> entries;
+        std::string error;
+        ASSERT_TRUE(ConfigFormat::ParseText(mark + config, entries, error)) << error;
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, "Default.Coin");
+    }
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string error;
+    ASSERT_TRUE(ConfigFormat::ParseDictionary(mark + "Key|Text\n12|Hello\n", entries, error)) << error;
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{{"12", "Hello"}}));
+    // Only at the very front: elsewhere the bytes are text like any other.
+    std::vector<Framework::ConfigEntry> config;
+    ASSERT_TRUE(ConfigFormat::ParseText(mark + "|x|Name|a" + mark, config, error)) << error;
+    EXPECT_EQ(config.at(0).stringValue, "a" + mark);
 }
 
 TEST(DataTextTable, ColumnEncodings)

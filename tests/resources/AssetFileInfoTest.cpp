@@ -162,6 +162,9 @@ TEST_F(ResourcesAssetTableBuild, TableOfTheIdsInFileNamesReadsBackThroughTheXMLP
     EXPECT_LT(xml.find("AID=\"10001\""), xml.find("AID=\"20001\""));
     ASSERT_EQ(Run("table", m_Table), 0);
     EXPECT_EQ(FileText(m_Table), xml);
+    // The table names the kind ("wav"), the file keeps its spelling ("Click#3.WAV"): the check
+    // finds it as the game's resolver does.
+    EXPECT_EQ(Run("check", m_Table), 0) << m_Stderr;
 
     Engine::LogCapture log;
     AssetTableXMLProvider::Init(xml);

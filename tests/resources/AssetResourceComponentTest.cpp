@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         DataPaths::SetResourceRoot(root.Path());
-        SceneObject* framework = world.CreateObject("GameFramework");
+        SceneObject* framework = world.CreateObject("GameRoot");
         events = framework->AddComponent<EventComponent>();
         resources = framework->AddComponent<ResourceComponent>();
         scenes = framework->AddComponent<SceneComponent>();
@@ -193,6 +193,53 @@ TEST_F(AssetResourceTest, TheProjectPathsOwnExtensionWinsAndBytesAreHandedOverAs
     EXPECT_EQ(manager->HasAsset("Assets/GameMain/Resources/DataTables/Theme.bytes"), HasAssetResult::Binary);
     EXPECT_EQ(manager->HasAsset(""), HasAssetResult::NotExist);
     EXPECT_EQ(manager->HasAsset("Assets/anything.txt"), HasAssetResult::Asset);
+}
+
+TEST_F(AssetResourceTest, AnExtensionNamesTheOnlyFileAShortNameWithoutOneTakesAnyKnownOne)
+{
+    Write("DataTables/Theme.txt", "text form");
+    Write("DataTables/Title.bytes", "compiled");
+    Write("Sounds/Click#3.WAV", "RIFF");
+    Write("Configs/Mixed.Csv", "mixed case");
+    struct Case
+    {
+        const char* assetName;
+        bool loads;
+        const char* text;  // the text of the file found, when it is a text asset
+    };
+    const Case cases[] = {
+        {"Assets/GameMain/Resources/DataTables/Theme.bytes", false, ""},  // no fallback to Theme.txt
+        {"Assets/GameMain/Resources/DataTables/Title.txt", false, ""},    // nor the other way round
+        {"Assets/GameMain/Resources/DataTables/Theme.txt", true, "text form"},
+        {"Assets/GameMain/Resources/DataTables/Theme", true, "text form"},  // no extension: any known one
+        {"Assets/GameMain/Resources/DataTables/Title", true, "compiled"},
+        {"Assets/GameMain/Resources/Sounds/Click#3.wav", true, nullptr},  // letter case aside
+        {"Assets/GameMain/Resources/Configs/Mixed.csv", true, "mixed case"},
+        {"Assets/GameMain/Resources/Configs/Mixed", true, "mixed case"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.assetName);
+        outcomes.clear();
+        resources->LoadAsset(c.assetName, AssetType::Any, 0, callbacks);
+        Tick(2);
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(outcomes[0].success, c.loads) << outcomes[0].error;
+        if (c.loads && c.text)
+        {
+            EXPECT_EQ(std::static_pointer_cast<TextAsset>(outcomes[0].asset)->GetText(), c.text);
+        }
+        EXPECT_EQ(manager->LoadAssetSync(c.assetName, AssetType::Any) != nullptr, c.loads);
+    }
+    auto bytes = manager->LoadAssetSync<TextAsset>("Assets/GameMain/Resources/DataTables/Title.bytes");
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->IsBinary());
+
+    std::string error;
+    EXPECT_FALSE(BuiltinResources::Resolve("DataTables/Theme", AssetType::Text, "bytes", &error));
+    EXPECT_EQ(error, "No resource 'DataTables/Theme.bytes'.");
+    EXPECT_FALSE(BuiltinResources::Resolve("DataTables/Theme", AssetType::Scene, "txt", &error));
+    EXPECT_EQ(error, "Resource 'DataTables/Theme.txt' is not of type Scene.");
 }
 
 TEST_F(AssetResourceTest, BinaryLoadsAnswerAtOnce)

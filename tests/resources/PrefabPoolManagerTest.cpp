@@ -68,7 +68,7 @@ protected:
         RegisterGameComponents();
         PrefabPoolManager::HashKeyIndex = std::numeric_limits<int>::min();
         Engine::DataPaths::SetResourceRoot(resourceRoot.Path());
-        SceneObject* framework = world.CreateObject("GameFramework");
+        SceneObject* framework = world.CreateObject("GameRoot");
         framework->AddComponent<Framework::EventComponent>();
         framework->AddComponent<Framework::ResourceComponent>();
         framework->AddComponent<AssetResourceComponent>();

@@ -87,7 +87,7 @@ TEST(ShellGameEntry, TheShippedTestSceneLoadsAndUnloadsThroughTheSceneService)
         GameEntry::Scene->UnloadScene(test);
         world.Tick(1.0 / 45);
         EXPECT_FALSE(ref);
-        EXPECT_NE(world.FindObject("GameFramework"), nullptr);  // the start scene stays
+        EXPECT_NE(world.FindObject("GameRoot"), nullptr);  // the start scene stays
     }
     Engine::DataPaths::SetResourceRoot({});
     Engine::DataPaths::SetPersistentDataPath({});

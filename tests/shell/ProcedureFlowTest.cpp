@@ -268,8 +268,9 @@ TEST_F(ProcedureFlow, ASceneIdWithoutASceneRowStartsNoLoadAndTheChangeWaits)
 TEST_F(ProcedureFlow, AFailedLoadIsLoggedAndKeepsStartUpInThePreload)
 {
     const std::filesystem::path resources = CopyResources();
+    // The compiled table only: the text form beside it does not stand in.
     std::filesystem::remove(resources / "DataTables/Theme.bytes");
-    std::filesystem::remove(resources / "DataTables/Theme.txt");  // else the text form stands in
+    ASSERT_TRUE(std::filesystem::exists(resources / "DataTables/Theme.txt"));
     std::filesystem::remove(resources / "Configs/AssetTable.xml");
     {
         std::ofstream(resources / "Configs/BuildInfo.txt") << "{\"GameVersion\": ";
@@ -287,6 +288,7 @@ TEST_F(ProcedureFlow, AFailedLoadIsLoggedAndKeepsStartUpInThePreload)
     EXPECT_TRUE(flags.at("DataTable.Scene"));
     EXPECT_TRUE(flags.at("Dictionary.uiText_English"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Can not load data table 'DRTheme'"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "DataTables/Theme.bytes"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Can not load asset table"));
     // The proxies read every table as they register: without Theme they wait.
     EXPECT_FALSE(Preload().IsProxyInitialised());

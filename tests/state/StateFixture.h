@@ -133,7 +133,7 @@ protected:
 private:
     void OpenServices()
     {
-        Engine::SceneObject* services = world->CreateObject("GameFramework");
+        Engine::SceneObject* services = world->CreateObject("GameRoot");
         tables = services->AddComponent<Framework::DataTableComponent>();
         config = services->AddComponent<Framework::ConfigComponent>();
         settings = services->AddComponent<Framework::SettingComponent>();  // opens <data>/settings.json

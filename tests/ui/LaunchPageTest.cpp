@@ -77,7 +77,7 @@ protected:
 
         RegisterGameComponents();
         world = std::make_unique<Engine::World>();
-        Engine::SceneObject* services = world->CreateObject("GameFramework");
+        Engine::SceneObject* services = world->CreateObject("GameRoot");
         GameEntry::Event = services->AddComponent<Framework::EventComponent>();
         GameEntry::Resource = services->AddComponent<Framework::ResourceComponent>();
         services->AddComponent<AssetResourceComponent>();

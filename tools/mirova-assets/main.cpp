@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "platform/engine/BuiltinResources.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 #include "resources/AssetFileInfo.h"
@@ -43,6 +44,15 @@ std::string InsideResources(const std::string& projectPath)
     return projectPath.starts_with(prefix) ? projectPath.substr(prefix.size()) : projectPath;
 }
 
+// Whether the row's file is there as the game's resolver finds it: the table names extensions
+// by their lower-case kind, the file may spell its extension otherwise ("Click#3.WAV").
+bool NamesAFile(const fs::path& contentDir, const AssetInfo& info)
+{
+    const fs::path stem = contentDir / InsideResources(info.ResourcePath());
+    if (info.Extension().empty())
+        return Engine::FileSystem::Exists(stem);
+    return Engine::BuiltinResources::FindWithExtension(stem, info.Extension()).has_value();
+}
 
 using Provider = AssetTableXMLProvider;
 
@@ -249,7 +259,7 @@ int CheckTable(const fs::path& contentDir, const fs::path& xmlPath, bool allowMi
         const AssetInfo info(id, Attr(node, Provider::TAG_GUID), Attr(node, Provider::TAG_NAME_WITHOUT_EXT),
                              Attr(node, Provider::TAG_BUNDLE_NAME), Attr(node, Provider::TAG_RESOURCE_PATH),
                              Attr(node, Provider::TAG_EXTENSION));
-        if (!Engine::FileSystem::Exists(contentDir / InsideResources(info.ProjectPath())))
+        if (!NamesAFile(contentDir, info))
         {
             if (allowMissing)
             {

@@ -91,8 +91,11 @@ int Compile(const std::string& in, const std::string& out, const std::string& ta
             rc = Fail(in + ": " + error);
             return;
         }
-        std::filesystem::create_directories(std::filesystem::path(out).parent_path());
-        if (!Engine::FileSystem::WriteAtomic(out, DataTableFormat::WriteBinary(rows), false))
+        // "Theme.bytes" alone means the current folder: there is nothing to create.
+        const std::filesystem::path folder = std::filesystem::path(out).parent_path();
+        if (!folder.empty() && !Engine::FileSystem::CreateDirectories(folder))
+            rc = Fail("cannot create the folder '" + folder.string() + "'");
+        else if (!Engine::FileSystem::WriteAtomic(out, DataTableFormat::WriteBinary(rows), false))
             rc = Fail("cannot write '" + out + "'");
     });
     return known ? rc : Fail("no table is named '" + table + "'");

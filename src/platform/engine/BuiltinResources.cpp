@@ -49,6 +49,21 @@ void SetError(std::string* error, std::string message)
     if (error)
         *error = std::move(message);
 }
+
+std::filesystem::path PathWith(const std::filesystem::path& stem, std::string_view extension)
+{
+    std::filesystem::path path = stem;
+    path += ".";
+    path += std::string(extension);
+    return path;
+}
+
+std::optional<std::filesystem::path> IsFile(const std::filesystem::path& path)
+{
+    if (FileSystem::Exists(path) && !FileSystem::IsDirectory(path))
+        return path;
+    return std::nullopt;
+}
 }  // namespace
 
 const char* AssetTypeName(AssetType type)
@@ -106,7 +121,7 @@ bool BuiltinResources::IsSafeName(std::string_view name)
 }
 
 std::optional<std::filesystem::path> BuiltinResources::Resolve(std::string_view shortName, AssetType type,
-                                                               std::string_view preferredExtension, std::string* error)
+                                                               std::string_view extension, std::string* error)
 {
     if (!IsSafeName(shortName))
     {
@@ -120,32 +135,65 @@ std::optional<std::filesystem::path> BuiltinResources::Resolve(std::string_view 
         SetError(error, "No resource root is set.");
         return std::nullopt;
     }
-    auto fits = [&](std::string_view extension) {
-        return type == AssetType::Any || TypeOfExtension(extension) == type;
-    };
-    auto candidate = [&](std::string_view extension) -> std::optional<std::filesystem::path> {
-        std::filesystem::path path = root / (std::string(shortName) + "." + std::string(extension));
-        if (FileSystem::Exists(path) && !FileSystem::IsDirectory(path))
+    auto fits = [&](std::string_view ext) { return type == AssetType::Any || TypeOfExtension(ext) == type; };
+    const std::filesystem::path stem = root / std::string(shortName);
+    if (!extension.empty())
+    {
+        const std::string file = std::string(shortName) + "." + std::string(extension);
+        if (!fits(extension))
+        {
+            SetError(error, "Resource '" + file + "' is not of type " + AssetTypeName(type) + ".");
+            return std::nullopt;
+        }
+        if (auto path = FindWithExtension(stem, extension))
             return path;
+        SetError(error, "No resource '" + file + "'.");
         return std::nullopt;
-    };
-    if (!preferredExtension.empty() && fits(preferredExtension))
-        if (auto path = candidate(preferredExtension))
-            return path;
+    }
+    // Exact spellings first: a letter-case search reads the folder, and most names hit here.
     for (const KnownExtension& known : kKnownExtensions)
         if (fits(known.extension))
-            if (auto path = candidate(known.extension))
+            if (auto path = IsFile(PathWith(stem, known.extension)))
+                return path;
+    for (const KnownExtension& known : kKnownExtensions)
+        if (fits(known.extension))
+            if (auto path = FindWithExtension(stem, known.extension))
                 return path;
     SetError(error, "No resource '" + std::string(shortName) + "' of type " + AssetTypeName(type) + ".");
     return std::nullopt;
 }
 
-std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetType type,
-                                              std::string_view preferredExtension, std::string* error)
+std::optional<std::filesystem::path> BuiltinResources::FindWithExtension(const std::filesystem::path& stem,
+                                                                         std::string_view extension)
 {
-    auto path = Resolve(shortName, type, preferredExtension, error);
+    if (auto exact = IsFile(PathWith(stem, extension)))
+        return exact;
+    const std::string prefix = stem.filename().string() + ".";
+    const std::string wanted = Lower(extension);
+    const std::filesystem::path folder = stem.parent_path();
+    std::optional<std::filesystem::path> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + wanted.size() || !name.starts_with(prefix) ||
+            Lower(std::string_view(name).substr(prefix.size())) != wanted)
+            continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && (!found || it->path() < *found))
+            found = it->path();
+    }
+    return found;
+}
+
+std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetType type,
+                                              std::string_view askedExtension, std::string* error)
+{
+    auto path = Resolve(shortName, type, askedExtension, error);
     if (!path)
         return nullptr;
+    // The file's own extension decides the form (a ".bytes" file is handed over as bytes).
     std::string extension = Lower(path->extension().string().substr(1));
     std::string name(shortName);
     if (TypeOfExtension(extension) == AssetType::Audio)

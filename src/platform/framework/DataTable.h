@@ -116,8 +116,7 @@ public:
         if (m_ById.contains(row.Id()))
         {
             if (error)
-                *error =
-                    "Already exist '" + std::to_string(row.Id()) + "' in data table '" + FullName() + "'.";
+                *error = RepeatedIdMessage(row.Id(), FullName());
             return false;
         }
         m_Rows.push_back(std::move(row));

@@ -31,6 +31,11 @@ public:
             full.append(".").append(name);
         return full;
     }
+    // What a repeated id fails a table with; the content tools say the same.
+    static std::string RepeatedIdMessage(int id, std::string_view fullName)
+    {
+        return "Already exist '" + std::to_string(id) + "' in data table '" + std::string(fullName) + "'.";
+    }
     virtual std::type_index RowType() const = 0;
 
     virtual int Count() const = 0;
