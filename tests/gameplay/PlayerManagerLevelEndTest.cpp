@@ -323,6 +323,37 @@ TEST_F(PlayerManagerLevelEndTest, SwitchLevelRebuildsAndCountsFailuresUntilANewL
     }
 }
 
+TEST_F(PlayerManagerLevelEndTest, SwitchLevelForgetsTheLastStationsOfferAndPicks)
+{
+    Load(1);
+    ASSERT_TRUE(StartLevel());
+    const int lastStation = static_cast<int>(Manager().patterns().size()) - 1;
+    ASSERT_TRUE(WalkToStation(lastStation));
+    ASSERT_NE(Manager().correctPart(), nullptr);
+    const Mirova::DRBodyParts& oldPiece = *Manager().correctPart();
+    Seconds(1.5f);  // the rival picks too
+    ASSERT_NE(Manager().enemySelectingBodyParts(), nullptr);
+    WalkToTheEnd();
+    Manager().PlayerChangeClothes(oldPiece, 0);  // a tap on the offer still shown after the end
+    ASSERT_FALSE(Manager().bodyPartsWaitToChosen().empty());
+
+    Manager().SwitchLevel(true, -1);
+    EXPECT_TRUE(Manager().bodyPartsWaitToChosen().empty());
+    EXPECT_EQ(Manager().correctPart(), nullptr);
+    EXPECT_TRUE(Manager().errorParts().empty());
+    EXPECT_EQ(Manager().currentSelectingBodyParts(), nullptr);
+    EXPECT_EQ(Manager().enemySelectingBodyParts(), nullptr);
+
+    // The new level's first station, untapped, scores nothing when the second settles it.
+    Steps(1);
+    ASSERT_TRUE(StartLevel());
+    const int scoreAtStart = Manager().CurrentScore();
+    ASSERT_TRUE(WalkToStation(0));
+    ASSERT_TRUE(WalkToStation(1));
+    EXPECT_EQ(Manager().currentStep(), 2);
+    EXPECT_EQ(Manager().CurrentScore(), scoreAtStart);
+}
+
 class PlayerManagerLevelEndSlowMotionTest : public PlayerManagerLevelEndTest,
                                             public ::testing::WithParamInterface<bool>
 {
