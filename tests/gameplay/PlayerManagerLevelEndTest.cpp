@@ -3,6 +3,7 @@
 // impact, the rebuild of the level and the one-time grant of the starting clothes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,19 @@ TEST_F(PlayerManagerLevelEndTest, LostLevelAttacksWithAnOwnedPropAndOpensTheFail
     EXPECT_EQ(Param(settlements.front(), "level"), "1");
     EXPECT_EQ(Param(settlements.front(), "coins"), "0");
     EXPECT_EQ(Param(settlements.front(), "speed_up"), "1");
+}
+
+TEST_F(PlayerManagerLevelEndTest, AWinAtTheTopLevelKeepsTheLevelThere)
+{
+    Load(INT_MAX);
+    Manager().LevelSuccess(Prop(901), true);
+    EXPECT_EQ(User().Level(), INT_MAX);
+    Seconds(14);
+    const auto settlements = Settlements();
+    ASSERT_EQ(settlements.size(), 1u);
+    EXPECT_EQ(Param(settlements.front(), "level"), std::to_string(INT_MAX - 1));
+    Manager().SwitchLevel(true, -1);
+    EXPECT_NE(Manager().currentTheme(), nullptr);
 }
 
 TEST_F(PlayerManagerLevelEndTest, SwitchLevelRebuildsAndCountsFailuresUntilANewLevel)
