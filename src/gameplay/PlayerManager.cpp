@@ -186,6 +186,13 @@ void PlayerManager::InitData()
     m_olympicId = -1;
     m_shouldNotExistIds = {};
     m_correctClothes.clear();
+    // The last station's offer and both picks belong to the level that ended: left in place, a
+    // tap on an old piece would be scored at the next level's second station.
+    m_bodyPartsWaitToChosen.clear();
+    m_correctPart = nullptr;
+    m_errorParts.clear();
+    m_currentSelectingBodyParts = nullptr;
+    m_enemySelectingBodyParts = nullptr;
 }
 
 void PlayerManager::InitTheme(int defaultThemeid)

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -11,6 +13,6 @@ struct AdModel
 {
     int AdIndex = 0;  // how many self-promotion videos have been handed to the video form
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdModel, AdIndex)
+MIROVA_STORED_MODEL(AdModel, AdIndex)
 
 }  // namespace Mirova

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -13,6 +15,6 @@ struct AttributeModel
     int scoreLevel = 1;
     int moodLevel = 1;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AttributeModel, charmLevel, scoreLevel, moodLevel)
+MIROVA_STORED_MODEL(AttributeModel, charmLevel, scoreLevel, moodLevel)
 
 }  // namespace Mirova

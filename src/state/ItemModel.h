@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -13,12 +15,12 @@ struct Item
     int itemId = 0;
     int count = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Item, itemId, count)
+MIROVA_STORED_MODEL(Item, itemId, count)
 
 struct ItemModel
 {
     std::vector<Item> items;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemModel, items)
+MIROVA_STORED_MODEL(ItemModel, items)
 
 }  // namespace Mirova

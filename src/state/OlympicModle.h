@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -15,12 +17,12 @@ struct OlympicData
     int Medal = -1;       // -1 never finished, else the last result: 1 won, 0 lost
     bool Showad = false;  // the contest is unlocked
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OlympicData, Id, Medal, Showad)
+MIROVA_STORED_MODEL(OlympicData, Id, Medal, Showad)
 
 struct OlympicModle
 {
     std::vector<OlympicData> items;  // one record per contest, in table order
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OlympicModle, items)
+MIROVA_STORED_MODEL(OlympicModle, items)
 
 }  // namespace Mirova

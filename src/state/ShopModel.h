@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -14,12 +16,12 @@ struct ShopInfo
     int itemId = 0;
     int adCnt = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopInfo, itemId, adCnt)
+MIROVA_STORED_MODEL(ShopInfo, itemId, adCnt)
 
 struct ShopModel
 {
     std::vector<ShopInfo> items;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopModel, items)
+MIROVA_STORED_MODEL(ShopModel, items)
 
 }  // namespace Mirova

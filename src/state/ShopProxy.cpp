@@ -1,9 +1,14 @@
 // ShopProxy: ad counts per shop item and the dressing room's furniture lists.
 #include "state/ShopProxy.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "data/rows/DRShop.h"
+#include "platform/engine/Log.h"
 #include "state/ItemProxy.h"
+#include "state/ModelNumbers.h"
 #include "state/StateLookups.h"
 
 namespace Mirova
@@ -64,8 +69,17 @@ int ShopProxy::GetItemAdCnt(int itemId) const
 
 void ShopProxy::LookAdForItem(int itemId)
 {
+    // Only shop items are sold for ads: a record for any other id would be kept for ever.
+    const auto* shop = StateLookups::Table<DRShop>(kWho);
+    if (shop == nullptr || shop->GetDataRow(itemId) == nullptr)
+    {
+        Engine::Log::Error(fmt::format("ShopProxy: LookAdForItem({0}): {1}; the ad is not counted", itemId,
+                                       shop == nullptr ? std::string("the shop table is not loaded")
+                                                       : fmt::format("there is no shop item {0}", itemId)));
+        return;
+    }
     if (ShopInfo* info = FindInfo(itemId))
-        info->adCnt += 1;
+        info->adCnt = ModelNumbers::AddWithin(info->adCnt, 1);
     else
         Data().items.push_back(ShopInfo{itemId, 1});
     Save();

@@ -30,7 +30,8 @@ public:
     const ShopInfo* GetItemById(int itemId) const;
     // Ads watched for the item; 0 without a record.
     int GetItemAdCnt(int itemId) const;
-    // One more ad watched for the item (a new record starts at 1); saves.
+    // One more ad watched for the shop item (a new record starts at 1); saves. An id without a
+    // DRShop row is refused (logged) and nothing is stored.
     void LookAdForItem(int itemId);
     // Grants item `id` (count 1, saved) and moves its furniture row, if still locked, to the end
     // of the owned list.

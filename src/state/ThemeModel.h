@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -16,12 +18,12 @@ struct ThemeSelectedClothes
 
     friend bool operator==(const ThemeSelectedClothes&, const ThemeSelectedClothes&) = default;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeSelectedClothes, themeId, clothId)
+MIROVA_STORED_MODEL(ThemeSelectedClothes, themeId, clothId)
 
 struct ThemeModel
 {
     std::vector<ThemeSelectedClothes> SelectedClothes1;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeModel, SelectedClothes1)
+MIROVA_STORED_MODEL(ThemeModel, SelectedClothes1)
 
 }  // namespace Mirova

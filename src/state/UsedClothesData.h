@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -13,6 +15,6 @@ struct UsedClothesData
 {
     std::vector<int> usedList;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UsedClothesData, usedList)
+MIROVA_STORED_MODEL(UsedClothesData, usedList)
 
 }  // namespace Mirova

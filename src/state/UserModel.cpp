@@ -1,21 +1,10 @@
 // UserModel JSON: the member names are the stored names; the rank record goes under both names.
 #include "state/UserModel.h"
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
-
-namespace
-{
-
-template <typename T>
-void ReadMember(const nlohmann::json& json, const char* name, T& value)
-{
-    auto it = json.find(name);
-    if (it != json.end())
-        it->get_to(value);  // a value of the wrong kind throws: the model is unreadable
-}
-
-}  // namespace
 
 void to_json(nlohmann::json& json, const UserModel& model)
 {
@@ -39,25 +28,21 @@ void to_json(nlohmann::json& json, const UserModel& model)
 
 void from_json(const nlohmann::json& json, UserModel& model)
 {
-    if (!json.is_object())
-        throw nlohmann::json::type_error::create(302, "the user model is not a JSON object", &json);
     UserModel read;
-    ReadMember(json, "Level", read.Level);
-    ReadMember(json, "Coin", read.Coin);
-    ReadMember(json, "Cash", read.Cash);
-    ReadMember(json, "UnlockingClothesId", read.UnlockingClothesId);
-    ReadMember(json, "UnlockTimes", read.UnlockTimes);
-    ReadMember(json, "TotalUnlockTimes", read.TotalUnlockTimes);
-    ReadMember(json, "SelectingSkin", read.SelectingSkin);
-    ReadMember(json, "SelectingBody", read.SelectingBody);
-    ReadMember(json, "SelectingAni", read.SelectingAni);
-    ReadMember(json, "SelectingEyebrow", read.SelectingEyebrow);
-    ReadMember(json, "SelectingHair", read.SelectingHair);
-    ReadMember(json, "SelectingEye", read.SelectingEye);
-    if (json.contains("m_rankData"))
-        ReadMember(json, "m_rankData", read.Rank);
-    else
-        ReadMember(json, "Rank", read.Rank);
+    ModelNumbers::StoredObject stored(json, "UserModel");
+    stored.Int("Level", read.Level, UserModel::kMinLevel, UserModel::kMaxLevel)
+        .Int("Coin", read.Coin, UserModel::kMinCoin, UserModel::kMaxCoin)
+        .Real("Cash", read.Cash, UserModel::kMinCash, UserModel::kMaxCash)
+        .Int("UnlockingClothesId", read.UnlockingClothesId)
+        .Int("UnlockTimes", read.UnlockTimes)
+        .Int("TotalUnlockTimes", read.TotalUnlockTimes)
+        .Int("SelectingSkin", read.SelectingSkin)
+        .Int("SelectingBody", read.SelectingBody)
+        .Int("SelectingAni", read.SelectingAni)
+        .Int("SelectingEyebrow", read.SelectingEyebrow)
+        .Int("SelectingHair", read.SelectingHair)
+        .Int("SelectingEye", read.SelectingEye)
+        .Field(json.contains("m_rankData") ? "m_rankData" : "Rank", read.Rank);
     model = read;
 }
 

@@ -1,8 +1,12 @@
 // UserModel: the persisted user progress (see UserProxy), stored under "UserProxy" as the JSON
 // of its members. The rank record is written twice, as "Rank" and "m_rankData"; reading prefers
-// "m_rankData". Missing members keep their defaults; a member of the wrong kind makes the whole
-// model unreadable (the proxy then keeps the text aside). Pulls in the full JSON header.
+// "m_rankData". Missing members keep their defaults; a stored number outside its member's range
+// reads as the nearer end (ModelNumbers); a member that is not a number makes the whole model
+// unreadable (the proxy then keeps the text aside). Pulls in the full JSON header.
 #pragma once
+
+#include <cfloat>
+#include <climits>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +17,15 @@ namespace Mirova
 
 struct UserModel
 {
+    // The ranges the proxy keeps: a level starts at 1, coins never go below 0, cash is a
+    // non-negative amount that fits a single-precision float.
+    static constexpr int kMinLevel = 1;
+    static constexpr int kMaxLevel = INT_MAX;
+    static constexpr int kMinCoin = 0;
+    static constexpr int kMaxCoin = INT_MAX;
+    static constexpr double kMinCash = 0.0;
+    static constexpr double kMaxCash = FLT_MAX;
+
     int Level = 1;
     int Coin = 0;
     double Cash = 0.0;

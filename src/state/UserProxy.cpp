@@ -20,6 +20,7 @@
 #include "shell/GameConstants.h"
 #include "shop/ShopItemData.h"
 #include "state/ItemProxy.h"
+#include "state/ModelNumbers.h"
 #include "state/StateLookups.h"
 #include "state/ThemeProxy.h"
 
@@ -317,7 +318,8 @@ bool UserProxy::HasEnoughtCurrency(int currencyId, double count) const
 
 void UserProxy::AddLevel(int level)
 {
-    Data().Level += level;
+    const long long wanted = static_cast<long long>(Data().Level) + level;
+    Data().Level = LevelWithin(wanted, "AddLevel");
     UnlockClothesSilently();
     EventManager::Instance().NotifyEvent(Constant::Event::LevelChange, {std::any(3)});
     Save();
@@ -325,9 +327,20 @@ void UserProxy::AddLevel(int level)
 
 void UserProxy::SetLevel(int level)
 {
-    Data().Level = level;
+    Data().Level = LevelWithin(level, "SetLevel");
     UnlockClothesSilently();
     Save();
+}
+
+int UserProxy::LevelWithin(long long level, std::string_view operation) const
+{
+    const int kept =
+        static_cast<int>(std::clamp<long long>(level, UserModel::kMinLevel, UserModel::kMaxLevel));
+    if (kept != level)
+        Engine::Log::Warning(
+            fmt::format("UserProxy: {0} would make the level {1}; it stays within {2}..{3} at {4}", operation,
+                        level, UserModel::kMinLevel, UserModel::kMaxLevel, kept));
+    return kept;
 }
 
 // Selections -----------------------------------------------------------------------------
@@ -410,7 +423,7 @@ void UserProxy::ResetUnlockClothes()
 
 void UserProxy::SetUnlockTime()
 {
-    Data().UnlockTimes += 1;
+    Data().UnlockTimes = ModelNumbers::AddWithin(Data().UnlockTimes, 1);
     Save();
 }
 
@@ -422,10 +435,11 @@ void UserProxy::RefreshRankAndTitle(int score)
     const int level = Data().Level;
     const int a = ((level - 1) % 5 + 5) % 5;
 
-    rank.currentTitleProgress += 1;
+    // Stored counts may sit at the int's ends: every sum stays within it.
+    rank.currentTitleProgress = ModelNumbers::AddWithin(rank.currentTitleProgress, 1);
     rank.lastTotalScore = rank.totalScore;
     rank.lastRank = rank.currentRank;
-    rank.totalScore += score;
+    rank.totalScore = ModelNumbers::AddWithin(rank.totalScore, score);
 
     const std::string surpriseKey(Constant::ConstValue::KEY_SURPRISE_RANK);
     if (a == 1 && Settings() != nullptr)
@@ -440,15 +454,14 @@ void UserProxy::RefreshRankAndTitle(int score)
                             : DrawGain(band.usualMin, band.usualMax);
             break;
         }
-    if (rank.currentRank - gain <= 3)
-        gain = rank.currentRank - 4;
-    rank.currentRank -= gain;
+    // The rank never goes below 4 (a stored rank under 4 comes back up to it).
+    rank.currentRank = rank.currentRank - gain <= 3 ? 4 : rank.currentRank - gain;
 
     if (level == 3 || a == 0)
     {
         rank.currentTitleProgress = 0;
         rank.totalTitleProgress = level == 3 ? 3 : 5;
-        rank.currentTitleIndex += 1;
+        rank.currentTitleIndex = ModelNumbers::AddWithin(rank.currentTitleIndex, 1);
     }
     Save();
 }

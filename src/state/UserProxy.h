@@ -58,9 +58,11 @@ public:
     // True for count <= 0; coins and cash compare the balance; other currencies false.
     bool HasEnoughtCurrency(int currencyId, double count) const;
 
-    // Level += n, silent unlock of the new level, fires LevelChange (3), saves.
+    // Level += n, silent unlock of the new level, fires LevelChange (3), saves. The level stays
+    // within 1 .. INT_MAX (a sum outside is logged and kept at the nearer end).
     void AddLevel(int level);
-    // Level = level, silent unlock of the new level, saves; no event.
+    // Level = level (kept within 1 .. INT_MAX as above), silent unlock of the new level, saves;
+    // no event.
     void SetLevel(int level);
 
     // Selected items (each setter saves) --------------------------------------------------
@@ -128,6 +130,8 @@ public:
 
 private:
     void StoreSelection(int UserModel::*selection, int id);
+    // `level` within 1 .. INT_MAX; a level outside is logged, naming the operation.
+    int LevelWithin(long long level, std::string_view operation) const;
     void BuildShopCatalogue();
     void ReadUsedClothes();
     void InitSelectingClothes();

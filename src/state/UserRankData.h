@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/ModelNumbers.h"
+
 namespace Mirova
 {
 
@@ -24,8 +26,7 @@ struct UserRankData
                    : 0.0f;
     }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserRankData, currentRank, currentTitleIndex,
-                                                totalTitleProgress, currentTitleProgress, totalScore,
-                                                lastTotalScore, lastRank)
+MIROVA_STORED_MODEL(UserRankData, currentRank, currentTitleIndex, totalTitleProgress, currentTitleProgress,
+                    totalScore, lastTotalScore, lastRank)
 
 }  // namespace Mirova

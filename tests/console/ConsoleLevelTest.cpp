@@ -120,4 +120,23 @@ TEST_F(ConsoleLevelTest, CallsCheckTheirRowsAndRebuildTheLevel)
     EXPECT_EQ(form.backToStarts, 1);
 }
 
+TEST_F(ConsoleLevelTest, AfterALevelSwitchThePreviousOfferCannotBePicked)
+{
+    Answer(Run("call PlayerManager.StartGame 1"));
+    ASSERT_TRUE(StepUntil([&] { return Manager().isGameStart(); }, 500));
+    ASSERT_TRUE(WalkToStation(0));
+    const json offered = Answer(Run("level"))["offered"];
+    ASSERT_FALSE(offered.empty());
+    const int oldPiece = offered.front()["id"];
+    Answer(Run("pick " + std::to_string(oldPiece)));
+
+    const json rebuilt = Answer(Run("call PlayerManager.SwitchLevel true -1"));
+    EXPECT_EQ(rebuilt["offered"], json::array());
+    EXPECT_EQ(rebuilt["correct"], nullptr);
+    EXPECT_EQ(rebuilt["playerPick"], nullptr);
+    EXPECT_EQ(rebuilt["rivalPick"], nullptr);
+    EXPECT_EQ(Run("pick " + std::to_string(oldPiece)),
+              "error nothing is on offer: the player is not at a station");
+}
+
 }  // namespace

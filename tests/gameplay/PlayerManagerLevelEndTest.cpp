@@ -3,6 +3,7 @@
 // impact, the rebuild of the level and the one-time grant of the starting clothes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,19 @@ TEST_F(PlayerManagerLevelEndTest, LostLevelAttacksWithAnOwnedPropAndOpensTheFail
     EXPECT_EQ(Param(settlements.front(), "speed_up"), "1");
 }
 
+TEST_F(PlayerManagerLevelEndTest, AWinAtTheTopLevelKeepsTheLevelThere)
+{
+    Load(INT_MAX);
+    Manager().LevelSuccess(Prop(901), true);
+    EXPECT_EQ(User().Level(), INT_MAX);
+    Seconds(14);
+    const auto settlements = Settlements();
+    ASSERT_EQ(settlements.size(), 1u);
+    EXPECT_EQ(Param(settlements.front(), "level"), std::to_string(INT_MAX - 1));
+    Manager().SwitchLevel(true, -1);
+    EXPECT_NE(Manager().currentTheme(), nullptr);
+}
+
 TEST_F(PlayerManagerLevelEndTest, SwitchLevelRebuildsAndCountsFailuresUntilANewLevel)
 {
     Load(1);
@@ -321,6 +335,37 @@ TEST_F(PlayerManagerLevelEndTest, SwitchLevelRebuildsAndCountsFailuresUntilANewL
         EXPECT_EQ(Manager().CurrentScore(), 0);
         EXPECT_FALSE(Manager().isGameStart());
     }
+}
+
+TEST_F(PlayerManagerLevelEndTest, SwitchLevelForgetsTheLastStationsOfferAndPicks)
+{
+    Load(1);
+    ASSERT_TRUE(StartLevel());
+    const int lastStation = static_cast<int>(Manager().patterns().size()) - 1;
+    ASSERT_TRUE(WalkToStation(lastStation));
+    ASSERT_NE(Manager().correctPart(), nullptr);
+    const Mirova::DRBodyParts& oldPiece = *Manager().correctPart();
+    Seconds(1.5f);  // the rival picks too
+    ASSERT_NE(Manager().enemySelectingBodyParts(), nullptr);
+    WalkToTheEnd();
+    Manager().PlayerChangeClothes(oldPiece, 0);  // a tap on the offer still shown after the end
+    ASSERT_FALSE(Manager().bodyPartsWaitToChosen().empty());
+
+    Manager().SwitchLevel(true, -1);
+    EXPECT_TRUE(Manager().bodyPartsWaitToChosen().empty());
+    EXPECT_EQ(Manager().correctPart(), nullptr);
+    EXPECT_TRUE(Manager().errorParts().empty());
+    EXPECT_EQ(Manager().currentSelectingBodyParts(), nullptr);
+    EXPECT_EQ(Manager().enemySelectingBodyParts(), nullptr);
+
+    // The new level's first station, untapped, scores nothing when the second settles it.
+    Steps(1);
+    ASSERT_TRUE(StartLevel());
+    const int scoreAtStart = Manager().CurrentScore();
+    ASSERT_TRUE(WalkToStation(0));
+    ASSERT_TRUE(WalkToStation(1));
+    EXPECT_EQ(Manager().currentStep(), 2);
+    EXPECT_EQ(Manager().CurrentScore(), scoreAtStart);
 }
 
 class PlayerManagerLevelEndSlowMotionTest : public PlayerManagerLevelEndTest,

@@ -2,6 +2,8 @@
 // lists, attribute levels, upgrades and prices.
 #include "PlayerProxyFixture.h"
 
+#include <climits>
+
 #include "platform/engine/Log.h"
 #include "shell/GameConstants.h"
 
@@ -53,6 +55,32 @@ TEST_F(ShopAttributeProxyTest, AdsWatchedAreCountedPerItemAndSurviveALaunch)
               nlohmann::json::parse(R"({"items":[{"itemId":502,"adCnt":2},{"itemId":601,"adCnt":1}]})"));
     Restart();
     EXPECT_EQ(shop->GetItemAdCnt(502), 2);
+}
+
+TEST_F(ShopAttributeProxyTest, AdsForIdsWithoutAShopItemAreRefusedAndLogged)
+{
+    Start();
+    shop->LookAdForItem(502);
+    for (int unknown : {-1, 0, 999999})
+    {
+        Engine::LogCapture log;
+        shop->LookAdForItem(unknown);
+        EXPECT_EQ(shop->GetItemById(unknown), nullptr) << unknown;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                                 "LookAdForItem(" + std::to_string(unknown) + "): there is no shop item"))
+            << unknown;
+    }
+    EXPECT_EQ(Stored("ShopProxy"), nlohmann::json::parse(R"({"items":[{"itemId":502,"adCnt":1}]})"));
+}
+
+TEST_F(ShopAttributeProxyTest, AnAdCountStoredAtTheTopStaysThere)
+{
+    Install();
+    Settings().SetObject("ShopProxy",
+                         nlohmann::json::parse(R"({"items":[{"itemId":502,"adCnt":2147483647}]})"));
+    RegisterProxies();
+    shop->LookAdForItem(502);
+    EXPECT_EQ(shop->GetItemAdCnt(502), INT_MAX);
 }
 
 TEST_F(ShopAttributeProxyTest, FurnitureIsSplitByOwnershipAndUnlockingMovesItToTheEnd)

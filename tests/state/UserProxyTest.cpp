@@ -4,6 +4,7 @@
 #include "PlayerProxyFixture.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <set>
 
@@ -156,6 +157,94 @@ TEST_F(UserProxyTest, ADamagedModelIsKeptAsideAndTheGameStartsAsANewPlayer)
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UserProxy.damaged"));
 }
 
+TEST_F(UserProxyTest, StoredNumbersOutsideTheirRangesReadAsTheNearerEnd)
+{
+    struct Case
+    {
+        const char* member;
+        const char* stored;  // the JSON text of the saved number
+        double expected;
+    };
+    const Case cases[] = {
+        {"Coin", "3000000000", INT_MAX},
+        {"Coin", "1e10", INT_MAX},
+        {"Coin", "-5", 0},
+        {"Coin", "-1e10", 0},
+        {"Coin", "99999999999999999999999", INT_MAX},  // beyond 64 bits: read as a fraction
+        {"Level", "0", 1},
+        {"Level", "-4", 1},
+        {"Level", "3000000000", INT_MAX},
+        {"Level", "1e10", INT_MAX},
+        {"Cash", "-2.5", 0.0},
+        {"Cash", "1e300", FLT_MAX},
+        {"SelectingHair", "1e10", INT_MAX},  // an id: the whole int range
+        {"SelectingHair", "-3000000000", INT_MIN},
+        {"UnlockTimes", "18446744073709551615", INT_MAX},
+    };
+    Install();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.stored);
+        nlohmann::json model = nlohmann::json::parse(R"({"Level":7,"Coin":450,"Cash":1.5,"SelectingHair":502,
+            "m_rankData":{"currentRank":900,"totalScore":1234}})");
+        model[c.member] = nlohmann::json::parse(c.stored);
+        Settings().SetObject("UserProxy", model);
+        Engine::LogCapture log;
+        UserProxy proxy;
+
+        // The rest of the progress is kept: the model is not damaged.
+        EXPECT_TRUE(proxy.LoadedFromStore());
+        EXPECT_FALSE(Settings().HasSetting("UserProxy.damaged"));
+        EXPECT_EQ(proxy.Rank().currentRank, 900);
+        EXPECT_EQ(proxy.Rank().totalScore, 1234);
+        const nlohmann::json read = proxy.Data();
+        EXPECT_EQ(read[c.member].get<double>(), c.expected);
+        for (const char* other : {"Level", "Coin", "Cash", "SelectingHair"})
+        {
+            if (std::string(other) != c.member)
+            {
+                EXPECT_EQ(read[other], model[other]) << other;
+            }
+        }
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, std::string("UserModel.") + c.member))
+            << c.member;
+    }
+}
+
+TEST_F(UserProxyTest, StoredValuesThatAreNotNumbersMakeTheModelDamaged)
+{
+    Install();
+    for (const char* stored : {R"("ten")", "true", "null", "[3]"})
+    {
+        SCOPED_TRACE(stored);
+        Settings().RemoveAllSettings();
+        nlohmann::json model = {{"Level", 7}};
+        model["Coin"] = nlohmann::json::parse(stored);
+        Settings().SetObject("UserProxy", model);
+        UserProxy proxy;
+        EXPECT_TRUE(proxy.IsNewUser());
+        EXPECT_EQ(proxy.Level(), 1);
+        EXPECT_TRUE(Settings().HasSetting("UserProxy.damaged"));
+    }
+}
+
+TEST_F(UserProxyTest, CountsStoredAtTheTopStayThereWhenTheyGrow)
+{
+    Install();
+    Settings().SetObject("UserProxy", nlohmann::json::parse(R"({"Level":1,"UnlockTimes":2147483647,
+        "m_rankData":{"currentRank":-2147483648,"currentTitleIndex":2147483647,
+                      "currentTitleProgress":2147483647,"totalScore":2147483647}})"));
+    RegisterProxies();
+    user->SetUnlockTime();
+    user->RefreshRankAndTitle(500);  // level 1 starts a new title
+    EXPECT_EQ(Stored("UserProxy")["UnlockTimes"], INT_MAX);
+    const UserRankData& rank = user->Rank();
+    EXPECT_EQ(rank.totalScore, INT_MAX);
+    EXPECT_EQ(rank.currentTitleIndex, INT_MAX);
+    EXPECT_EQ(rank.currentRank, 4);
+    EXPECT_EQ(rank.lastRank, INT_MIN);
+}
+
 TEST_F(UserProxyTest, ADamagedWornListIsKeptAsideAndRebuiltWithoutTouchingTheSelections)
 {
     Start();
@@ -256,6 +345,40 @@ TEST_F(UserProxyTest, ReachingALevelUnlocksItsSilentItemAndSelectsItInItsTheme)
             EXPECT_EQ(std::any_cast<int>(events211[0].at(0)), 3);
         }
         EXPECT_EQ(Stored("UserProxy")["Level"], 10);
+    }
+}
+
+TEST_F(UserProxyTest, TheLevelStaysWithinOneAndTheTopOfTheInt)
+{
+    struct Case
+    {
+        int start;
+        bool add;  // AddLevel(change), else SetLevel(change)
+        int change;
+        int expected;
+    };
+    const Case cases[] = {
+        {INT_MAX, true, 1, INT_MAX}, {INT_MAX - 1, true, 5, INT_MAX}, {5, true, -2, 3},
+        {5, true, -10, 1},           {1, true, INT_MIN, 1},           {5, false, 0, 1},
+        {5, false, -4, 1},           {5, false, INT_MAX, INT_MAX},
+    };
+    Start();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.start) + (c.add ? " + " : " := ") + std::to_string(c.change));
+        user->SetLevel(c.start);
+        events211.clear();
+        Engine::LogCapture log;
+        if (c.add)
+            user->AddLevel(c.change);
+        else
+            user->SetLevel(c.change);
+        EXPECT_EQ(user->Level(), c.expected);
+        EXPECT_EQ(Stored("UserProxy")["Level"], c.expected);
+        EXPECT_EQ(events211.size(), c.add ? 1u : 0u);
+        const long long wanted = c.add ? static_cast<long long>(c.start) + c.change : c.change;
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Warning, "it stays within 1..2147483647"),
+                  wanted != c.expected);
     }
 }
 
