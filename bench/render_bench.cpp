@@ -142,7 +142,7 @@ void BM_PaintLevel(benchmark::State& state)
                                        if (!walking)
                                        {
                                            world->Tick(frameSeconds);  // the way to the walk is not measured
-                                           return true;
+                                           return MirovaApp::AutoplayStep::Continue;
                                        }
                                        const bool measuring = walkFrames >= kWarmUpFrames;
                                        if (measuring && measured == 0)
@@ -175,7 +175,10 @@ void BM_PaintLevel(benchmark::State& state)
                                            window->WaitForNextFrame(kFrameRate);
                                        wallEnd = WallSeconds();
                                        ++walkFrames;
-                                       return measured < kMeasuredFrames && !window->QuitRequested();
+                                       if (window->QuitRequested())
+                                           return MirovaApp::AutoplayStep::WindowClosed;
+                                       return measured < kMeasuredFrames ? MirovaApp::AutoplayStep::Continue
+                                                                         : MirovaApp::AutoplayStep::Enough;
                                    });
             world->SetInputHook({});
         }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/StartScene.h"
+#include "app/StopSignals.h"
 #include "console/ConsoleCharacter.h"
 #include "console/GameConsole.h"
 #include "data/rows/DRBodyParts.h"
@@ -131,6 +132,11 @@ public:
     int Run()
     {
         const std::clock_t cpuStart = std::clock();
+        if (!LoadStartScene(m_World))
+        {
+            std::cerr << "autoplay: the start scene did not load (see the log); no level was played\n";
+            return 1;
+        }
         int wins = 0;
         int played = 0;
         bool ok = ReachCatwalk();
@@ -154,9 +160,11 @@ public:
         summary["strategy"] = StrategyName(m_Options.strategy);
         m_Out << summary.dump() << '\n';
         m_Out.flush();
-        if (m_Stopped)
+        if (!m_StopReason.empty())
             std::cerr << "autoplay: stopped after " << played << " of " << m_Options.autoplay.value_or(0)
-                      << " levels: the window was closed\n";
+                      << " levels: " << m_StopReason << '\n';
+        if (m_Signal != 0)
+            return 128 + m_Signal;
         return ok || m_Stopped ? 0 : 1;
     }
 
@@ -165,12 +173,37 @@ private:
     {
         if (m_Stopped)
             return;
+        if (const int signal = StopSignalReceived())
+        {
+            Stop(std::string(StopSignalName(signal)) + " asked the bot to stop");
+            m_Signal = signal;
+            return;
+        }
         m_Clock.Advance(kFrameSeconds);
-        if (m_Step)
-            m_Stopped = !m_Step(kFrameSeconds);
-        else
-            m_World.Tick(kFrameSeconds);
         ++m_Frames;
+        if (!m_Step)
+        {
+            m_World.Tick(kFrameSeconds);
+            return;
+        }
+        switch (m_Step(kFrameSeconds))
+        {
+            case AutoplayStep::Continue:
+                break;
+            case AutoplayStep::WindowClosed:
+                Stop("the window was closed");
+                break;
+            case AutoplayStep::Enough:
+                Stop({});
+                break;
+        }
+    }
+
+    // Ends the run after this frame; `reason` (empty: none to tell) goes on stderr with the count.
+    void Stop(std::string reason)
+    {
+        m_Stopped = true;
+        m_StopReason = std::move(reason);
     }
 
     // Once stopped, every wait gives up quietly.
@@ -213,12 +246,11 @@ private:
         return Fail("'" + command + "' answered: " + reply);
     }
 
-    // The start screen as a player meets it: on a first run the launch page waits for PLAY,
-    // which is pressed through the UI; then the bar runs and the catwalk scene builds a level.
+    // The start screen as a player meets it, once the start scene is in: on a first run the
+    // launch page waits for PLAY, which is pressed through the UI; then the bar runs and the
+    // catwalk scene builds a level.
     bool ReachCatwalk()
     {
-        if (!LoadStartScene(m_World))
-            return Fail("the start scene did not load");
         std::string eula;
         const std::string launchWait =
             "until form LaunchUI " + std::to_string(static_cast<int>(kLaunchSeconds));
@@ -410,6 +442,8 @@ private:
     StandInMainForm m_View;
     long m_Frames = 0;
     bool m_Stopped = false;
+    std::string m_StopReason;
+    int m_Signal = 0;
     Mirova::GameConsole m_Console;
 };
 }  // namespace

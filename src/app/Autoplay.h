@@ -49,16 +49,25 @@ class DRTheme;
 namespace MirovaApp
 {
 
+// What a front end's frame step tells the bot after its frame.
+enum class AutoplayStep
+{
+    Continue,
+    WindowClosed,  // the player closed the window: the bot stops and says so on stderr
+    Enough,        // the caller has what it ran the bot for (a benchmark's frames): it stops quietly
+};
+
 // Runs one bot frame in place of the plain tick: it must tick the world by `frameSeconds` (the
-// window also pumps its events, paints, presents and waits for the frame's time). False stops
-// the bot (the player closed the window).
-using AutoplayFrameStep = std::function<bool(double frameSeconds)>;
+// window also pumps its events, paints, presents and waits for the frame's time).
+using AutoplayFrameStep = std::function<AutoplayStep(double frameSeconds)>;
 
 // Loads the start scene, presses PLAY on a first run, plays options.autoplay levels with
 // options.strategy and writes the lines to `out`. Each frame advances `clock` by 1/45 s and
 // ticks `world` by as much (or hands the tick to `step` when given). Answers the exit code: 0
-// when every level was played or `step` stopped the bot (a line on stderr says so), 1 when the
-// game stalled on the way (a line on stderr says where); the summary follows the levels played.
+// when every level was played or `step` stopped the bot; 128 + the signal when SIGINT or
+// SIGTERM stopped it (see StopSignals.h; a line on stderr says so); 1 when the game stalled on
+// the way (a line on stderr says where). The summary follows the levels played, except when the
+// start scene did not load: then nothing was played and only the stderr line is written.
 int RunAutoplay(Engine::World& world, Engine::FakeClock& clock, const Options& options, std::ostream& out,
                 AutoplayFrameStep step = {});
 

@@ -1,6 +1,8 @@
 #include "Options.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace MirovaApp
 {
@@ -54,7 +56,7 @@ const char* UsageText()
            "                   [NAME]` saves one, and the window stays open after the last command\n"
            "  --data-dir DIR   saves, caches and logs (default: $XDG_DATA_HOME/mirova)\n"
            "  --resources DIR  the runtime resource tree (default: ../Resources beside the program)\n"
-           "  --seed N         seed of the game's random source\n"
+           "  --seed N         seed of the game's random source (0 to 18446744073709551615)\n"
            "  --autoplay N     a bot plays N levels from the start screen and prints one JSON line per\n"
            "                   level and a summary (a fresh data folder unless --data-dir); in the window\n"
            "                   it plays at the game's frame rate\n"
@@ -109,7 +111,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value(arg.c_str());
             if (!v)
                 return std::nullopt;
-            if (arg == "--script" && v->empty())
+            // An empty folder name would quietly mean the default one.
+            if (v->empty())
             {
                 error = arg + " needs a non-empty value";
                 return std::nullopt;
@@ -190,7 +193,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             if (!ParseNumber(*v, options.seed))
             {
-                error = "--seed takes a whole number, not '" + *v + "'";
+                error = "--seed takes a whole number from 0 to " +
+                        std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + *v + "'";
                 return std::nullopt;
             }
             options.seedGiven = true;

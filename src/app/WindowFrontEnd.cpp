@@ -119,7 +119,8 @@ int RunScript(Engine::World& world, Engine::SdlWindow& window, Engine::FakeClock
                                return std::string("error the screenshot could not be written (see the log)");
                            return "ok " + nlohmann::json{{"file", file.string()}}.dump();
                        });
-    LoadStartScene(world);
+    if (!LoadStartScene(world))
+        return 1;
     std::vector<std::string> lines;
     double delta = 1.0 / (rate > 0 ? rate : Engine::SdlWindow::kDefaultFrameRate);
     while (!console.QuitRequested() && !window.QuitRequested())
@@ -157,6 +158,11 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace MirovaApp
 {
+
+bool ShowStartupError(const std::string& line)
+{
+    return Engine::SdlWindow::ShowErrorBox("Mirova Runway", line);
+}
 
 std::optional<int> RunWindow(const Options& options)
 {
@@ -223,13 +229,15 @@ std::optional<int> RunWindow(const Options& options)
                          {
                              frame(frameSeconds);
                              window->WaitForNextFrame(Engine::Application::GetTargetFrameRate());
-                             return !window->QuitRequested();
+                             return window->QuitRequested() ? AutoplayStep::WindowClosed
+                                                            : AutoplayStep::Continue;
                          });
     else if (!options.script.empty())
         rc = RunScript(world, *window, scriptClock, options.script, frame);
+    else if (!LoadStartScene(world))
+        rc = 1;
     else
     {
-        LoadStartScene(world);
         double delta = 1.0 / Engine::SdlWindow::kDefaultFrameRate;
         window->WaitForNextFrame(Engine::Application::GetTargetFrameRate());
         for (long frames = 0; !window->QuitRequested() && (!options.frames || frames < *options.frames);

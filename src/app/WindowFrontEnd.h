@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/Options.h"
 
@@ -15,5 +16,9 @@ namespace MirovaApp
 // frame of the game's rate, and prints its lines to stdout. Answers the exit code; none when
 // the window cannot open (a line on stderr says so), and the caller then runs headless.
 std::optional<int> RunWindow(const Options& options);
+
+// A start-up refusal (the data folder or the resource tree cannot be used) as a message box
+// the player closes; false, showing nothing, when there is no display for one.
+bool ShowStartupError(const std::string& line);
 
 }  // namespace MirovaApp

@@ -14,6 +14,7 @@
 #include "Autoplay.h"
 #include "Options.h"
 #include "StartScene.h"
+#include "StopSignals.h"
 #include "WindowFrontEnd.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Clock.h"
@@ -59,7 +60,8 @@ int RunScript(Engine::World& world, Engine::FakeClock& clock, const std::string&
                                     clock.Advance(kHeadlessFrameSeconds);
                                     world.Tick(kHeadlessFrameSeconds);
                                 });
-    MirovaApp::LoadStartScene(world);
+    if (!MirovaApp::LoadStartScene(world))
+        return 1;
     for (std::string line; !console.QuitRequested() && std::getline(in, line);)
     {
         const std::string answer = console.Execute(line);
@@ -88,9 +90,10 @@ int RunHeadless(const MirovaApp::Options& options)
         rc = MirovaApp::RunAutoplay(world, clock, options, std::cout);
     else if (!options.script.empty())
         rc = RunScript(world, clock, options.script);
+    else if (!MirovaApp::LoadStartScene(world))
+        rc = 1;
     else
     {
-        MirovaApp::LoadStartScene(world);
         const long frames = options.frames.value_or(kDefaultHeadlessFrames);
         for (long i = 0; i < frames; ++i)
         {
@@ -101,6 +104,16 @@ int RunHeadless(const MirovaApp::Options& options)
     }
     Mirova::TimeUtils::SetClock(nullptr);
     return rc;
+}
+
+// A start-up check failed: its one line on stderr and, where a window would open, in a message
+// box the player closes. Nothing has run, so there is nothing to save or clean up.
+int RefuseToStart(const MirovaApp::Options& options, const std::string& line)
+{
+    std::fprintf(stderr, "mirova: %s\n", line.c_str());
+    if (!options.headless)
+        MirovaApp::ShowStartupError(line);
+    return 1;
 }
 }  // namespace
 
@@ -136,6 +149,12 @@ int main(int argc, char** argv)
                                  static_cast<int>(line.text.size()), line.text.data());
             });
 
+    Engine::DataPaths::SetResourceRoot(options->resourcesDir.empty()
+                                           ? DefaultResourceRoot(argv[0])
+                                           : std::filesystem::path(options->resourcesDir));
+    if (const std::string why = MirovaApp::CheckResourceTree(); !why.empty())
+        return RefuseToStart(*options, why);
+
     // The bot plays on a fresh data folder of its own unless told otherwise, so it never changes
     // a player's saved progress and its lines depend on the seed alone.
     std::filesystem::path autoplayData;
@@ -153,9 +172,18 @@ int main(int argc, char** argv)
     }
     if (!options->dataDir.empty())
         Engine::DataPaths::SetPersistentDataPath(options->dataDir);
-    Engine::DataPaths::SetResourceRoot(options->resourcesDir.empty()
-                                           ? DefaultResourceRoot(argv[0])
-                                           : std::filesystem::path(options->resourcesDir));
+    // Checked once, before anything is read or saved there: a folder the game cannot use would
+    // otherwise lose every change of the run.
+    if (const std::string why = Engine::DataPaths::CheckPersistentDataPath(); !why.empty())
+    {
+        std::error_code ec;
+        if (!autoplayData.empty())
+            std::filesystem::remove_all(autoplayData, ec);
+        return RefuseToStart(*options, why);
+    }
+    // A stopped bot ends its run the normal way, so its temporary folder is removed below.
+    if (options->autoplay)
+        MirovaApp::InstallStopSignals();
 
     if (options->language)
         Framework::SetDeviceLanguage(*options->language);

@@ -639,8 +639,9 @@ std::string GameConsole::LogLines(const Args& args)
     const auto count = args.empty()       ? std::optional<long>(kDefaultLogLines)
                        : args.size() == 1 ? ParseWhole(args[0])
                                           : std::nullopt;
-    if (!count || *count < 0)
-        return Error("log takes a whole number of lines (up to " + std::to_string(kKeptLogLines) + ")");
+    if (!count || *count < 0 || *count > static_cast<long>(kKeptLogLines))
+        return Error("log answers 0 to " + std::to_string(kKeptLogLines) + " lines (it keeps the last " +
+                     std::to_string(kKeptLogLines) + "), not '" + Tail(1) + "'");
     // The answer is built before it is logged anywhere, so it shows the lines before this command.
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), m_Log.size());
     return Ok(json(std::vector<std::string>(m_Log.end() - static_cast<long>(n), m_Log.end())));

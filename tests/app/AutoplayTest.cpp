@@ -8,6 +8,7 @@
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../shell/StartSceneFixture.h"
@@ -109,6 +110,17 @@ protected:
     // Plays `levels` levels from the start scene; the level lines, then the summary.
     std::vector<nlohmann::json> Play(int levels, AutoplayStrategy strategy)
     {
+        std::ostringstream out;
+        EXPECT_EQ(Run(levels, strategy, out), 0);
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    int Run(int levels, AutoplayStrategy strategy, std::ostream& out, MirovaApp::AutoplayFrameStep step = {})
+    {
         Engine::DataPaths::SetResourceRoot(resourceRoot);
         world = std::make_unique<Engine::World>();
         world->GetRandom().Seed(7);
@@ -118,13 +130,7 @@ protected:
         options.strategy = strategy;
         options.seed = 7;
         options.seedGiven = true;
-        std::ostringstream out;
-        EXPECT_EQ(MirovaApp::RunAutoplay(*world, clock, options, out), 0);
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return MirovaApp::RunAutoplay(*world, clock, options, out, std::move(step));
     }
 
     static int Sum(const nlohmann::json& list, const char* key = nullptr)
@@ -190,6 +196,52 @@ TEST_F(AutoplayRun, AnIdlePlayerTapsNothingAndScoresOnlyItsStartAndReferees)
         EXPECT_EQ(pick["points"], 0);
     }
     EXPECT_EQ(line["rivalPicks"].size(), line["stations"].size()) << "the rival picks at every station";
+}
+
+TEST_F(AutoplayRun, AFrontEndThatHasItsFramesStopsTheBotQuietlyAndAClosedWindowIsSaid)
+{
+    using MirovaApp::AutoplayStep;
+    struct Case
+    {
+        AutoplayStep stop;
+        const char* said;
+    };
+    const Case cases[] = {
+        // A benchmark's normal end used to read "... the window was closed".
+        {AutoplayStep::Enough, ""},
+        {AutoplayStep::WindowClosed, "autoplay: stopped after 0 of 2 levels: the window was closed\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.said);
+        TearDown();
+        SetUp();
+        long frames = 0;
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        const int rc = Run(2, AutoplayStrategy::Smart, out,
+                           [&](double seconds)
+                           {
+                               world->Tick(seconds);
+                               return ++frames < 30 ? AutoplayStep::Continue : c.stop;
+                           });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(frames, 30) << "no frame is stepped once the front end stopped the bot";
+        EXPECT_EQ(nlohmann::json::parse(out.str())["levels"], 0);
+    }
+}
+
+TEST_F(AutoplayRun, WithoutAStartSceneNothingIsPlayedAndNoSummaryIsPrinted)
+{
+    TempFolder emptyTree;
+    resourceRoot = emptyTree.Path().string();
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(2, AutoplayStrategy::Smart, out), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "autoplay: the start scene did not load (see the log); no level was played\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

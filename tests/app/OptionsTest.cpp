@@ -161,3 +161,30 @@ TEST(AppOptions, ScreenshotsAndQuitAfterAreWindowOptionsInSeconds)
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(AppOptions, FoldersAreNeverTheEmptyTextAndTheSeedSaysItsRange)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        // The empty text used to fall back to the default folder without a word.
+        {{"--headless", "--data-dir", ""}, "--data-dir needs a non-empty value"},
+        {{"--headless", "--resources", ""}, "--resources needs a non-empty value"},
+        {{"--seed", "-5"}, "--seed takes a whole number from 0 to 18446744073709551615, not '-5'"},
+        {{"--seed", "18446744073709551616"},
+         "--seed takes a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    const auto options = ParseOptions({"--seed", "18446744073709551615"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->seed, 18446744073709551615ULL);
+}

@@ -10,10 +10,8 @@
 set -u
 mirova=$1
 pngstat=$2
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
 . "$(dirname "$0")/xvfb_lib.sh"
+require_tools Xvfb xdotool
 start_xvfb
 export DISPLAY=":$display"
 

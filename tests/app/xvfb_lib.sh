@@ -1,6 +1,6 @@
 # Sourced by the window tests: an X server of the test's own on a free display, stopped (and the
-# work folder removed) when the test exits. Defines `work`, `fail` and `start_xvfb`, which sets
-# `display` (the number) or fails the test.
+# work folder removed) when the test exits. Defines `work`, `fail`, `require_tools` and
+# `start_xvfb`, which sets `display` (the number) or fails the test.
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -9,6 +9,12 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Skips the test (77) unless every tool named is installed.
+require_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
 
 start_xvfb() {
   # Xvfb picks a free display number itself and writes it to the descriptor given.

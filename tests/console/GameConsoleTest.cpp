@@ -73,7 +73,7 @@ TEST_F(GameConsoleTest, ConsoleAnswersBadInputWithAClearError)
          "error until takes: until procedure NAME [timeout-s] | until form NAME|ID [timeout-s]"},
         {"setting set Key {broken", "error bad JSON: {broken"},
         {"setting drop Key", "error setting takes: setting get KEY | setting set KEY JSON"},
-        {"log many", "error log takes a whole number of lines (up to 200)"},
+        {"log many", "error log answers 0 to 200 lines (it keeps the last 200), not 'many'"},
         {"expect forms", "error expect takes: expect COMMAND == JSON"},
         {"expect forms == {nope", "error bad JSON after '==': {nope"},
     };
@@ -199,8 +199,13 @@ TEST_F(GameConsoleTest, ConsoleKeepsTheLastLogLinesAndStopsOnQuit)
         Engine::Log::Info("line " + std::to_string(i));
     Engine::Log::Warning("last");
     EXPECT_EQ(console.Execute("log 2"), R"(ok ["[Info] line 204","[Warning] last"])");
-    const std::string all = console.Execute("log 1000");
+    const std::string all = console.Execute("log 200");
     EXPECT_EQ(std::count(all.begin(), all.end(), ','), 199) << "only the last 200 lines are kept";
+    // More than it keeps is refused rather than quietly cut to 200.
+    for (const char* count : {"201", "1000", "-1"})
+        EXPECT_EQ(
+            console.Execute(std::string("log ") + count),
+            "error log answers 0 to 200 lines (it keeps the last 200), not '" + std::string(count) + "'");
     EXPECT_EQ(console.Execute("quit"), "ok");
     EXPECT_TRUE(console.QuitRequested());
 }

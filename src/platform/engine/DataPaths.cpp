@@ -10,6 +10,8 @@
 
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SettingsStore.h"
 
 namespace Engine
 {
@@ -52,30 +54,56 @@ fs::path DefaultPersistentDataPath()
         fmt::format("Neither XDG_DATA_HOME nor HOME is set; keeping data in '{}'", fallback.string()));
     return fallback;
 }
-}  // namespace
 
-fs::path DataPaths::GetPersistentDataPath()
+// The chosen folder and whether it was made already. The lock is never held while logging: a
+// log subscriber (the log file) may ask for this path.
+fs::path ChosenPath(bool& created)
 {
-    // The lock is never held while logging: a log subscriber (the log file) may ask for this path.
     State& state = GetState();
     fs::path path;
-    bool created = false;
     {
         std::lock_guard lock(state.mutex);
         path = state.persistent;
         created = state.created;
     }
-    if (path.empty())
-        path = DefaultPersistentDataPath();
-    if (!created)
-        created = FileSystem::CreateDirectories(path);
+    return path.empty() ? DefaultPersistentDataPath() : path;
+}
+
+void Remember(const fs::path& path, bool created)
+{
+    State& state = GetState();
     std::lock_guard lock(state.mutex);
     if (state.persistent.empty() || state.persistent == path)
     {
         state.persistent = path;
         state.created = created;
     }
+}
+}  // namespace
+
+fs::path DataPaths::GetPersistentDataPath()
+{
+    bool created = false;
+    fs::path path = ChosenPath(created);
+    if (!created)
+        created = FileSystem::CreateDirectories(path);
+    Remember(path, created);
     return path;
+}
+
+std::string DataPaths::CheckPersistentDataPath()
+{
+    bool created = false;
+    const fs::path path = ChosenPath(created);
+    const std::string settings = SettingsStore::kFileName;
+    const std::string prefs = PreferenceStore::kFileName;
+    const std::string saves[] = {settings, FileSystem::BackupPathOf(settings).string(), prefs,
+                                 FileSystem::BackupPathOf(prefs).string()};
+    const std::string why = FileSystem::CheckFolder(path, saves);
+    if (!why.empty())
+        return fmt::format("cannot use the data folder '{}': {}", path.string(), why);
+    Remember(path, true);
+    return {};
 }
 
 void DataPaths::SetPersistentDataPath(const fs::path& path)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace Engine
 {
@@ -15,6 +16,12 @@ public:
     static std::filesystem::path GetPersistentDataPath();
     // An empty path returns to the default from the environment.
     static void SetPersistentDataPath(const std::filesystem::path& path);
+    // The start-up check of that folder, made once before anything is saved there: it is a
+    // folder or can be made one, it can be listed, the stores' saves in it (and their previous
+    // copies) can be read, and a file can be written in it. Empty when so, else one line
+    // naming the folder and the reason ("cannot use the data folder '/x': it is a file, not a
+    // folder"). Logs nothing.
+    static std::string CheckPersistentDataPath();
 
     // Empty until the program sets it.
     static std::filesystem::path GetResourceRoot();

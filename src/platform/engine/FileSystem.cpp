@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <system_error>
 
@@ -50,15 +52,20 @@ bool IsRegularFile(const fs::path& path)
     return fs::is_regular_file(path, ec);
 }
 
+// The whole file, or none with `why` saying what stopped the read (a missing file is for the
+// caller to tell apart).
 template <typename Buffer>
-std::optional<Buffer> ReadFile(const fs::path& path)
+std::optional<Buffer> ReadFile(const fs::path& path, std::string& why)
 {
     if (!IsRegularFile(path))
+    {
+        why = "not a regular file";
         return std::nullopt;
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
     {
-        Log::Error(fmt::format("Could not open '{}' for reading: {}", path.string(), ErrnoText(errno)));
+        why = ErrnoText(errno);
         return std::nullopt;
     }
     Buffer contents;
@@ -70,7 +77,7 @@ std::optional<Buffer> ReadFile(const fs::path& path)
             continue;
         if (count < 0)
         {
-            Log::Error(fmt::format("Could not read '{}': {}", path.string(), ErrnoText(errno)));
+            why = ErrnoText(errno);
             ::close(fd);
             return std::nullopt;
         }
@@ -82,6 +89,21 @@ std::optional<Buffer> ReadFile(const fs::path& path)
     return contents;
 }
 
+template <typename Buffer>
+std::optional<Buffer> ReadAll(const fs::path& path)
+{
+    if (!IsRegularFile(path))
+        return std::nullopt;
+    std::string why;
+    std::optional<Buffer> contents = ReadFile<Buffer>(path, why);
+    if (!contents)
+        Log::Error(fmt::format("Could not read '{}': {}", path.string(), why));
+    return contents;
+}
+
+// Set by tests: writes fail with this errno once their file is open.
+std::atomic<int> g_WriteFault{0};
+
 // Writes the whole buffer to a fresh (truncated) file; with sync the data is on disk when this
 // answers true. On failure `error` says which step failed.
 bool WriteFile(const fs::path& path, const void* data, std::size_t size, bool sync, std::string& error)
@@ -90,6 +112,12 @@ bool WriteFile(const fs::path& path, const void* data, std::size_t size, bool sy
     if (fd < 0)
     {
         error = "open: " + ErrnoText(errno);
+        return false;
+    }
+    if (int fault = g_WriteFault.load())
+    {
+        error = "write: " + ErrnoText(fault);
+        ::close(fd);
         return false;
     }
     const char* next = static_cast<const char*>(data);
@@ -213,23 +241,57 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, std::error
     return true;
 }
 
-std::string Judge(const fs::path& path, const FileSystem::Validator& validate)
+// A copy's verdict: sound (both empty), damaged (`damage` says why) or not readable at all
+// (`unreadable` says why; such a copy is not judged).
+struct Verdict
 {
-    std::optional<std::string> text = FileSystem::ReadAllText(path);
+    std::string damage;
+    std::string unreadable;
+};
+
+Verdict Judge(const fs::path& path, const FileSystem::Validator& validate)
+{
+    std::string why;
+    std::optional<std::string> text = ReadFile<std::string>(path, why);
     if (!text)
-        return "it could not be read";
-    return validate(*text);
+        return {{}, why};
+    return {validate(*text), {}};
+}
+
+FileSystem::ReadOutcome ReportUnreadable(const fs::path& path, const std::string& why)
+{
+    Log::Error(fmt::format("Cannot read '{}': {}; it is left as it is and nothing is saved over it",
+                           path.string(), why));
+    return FileSystem::ReadOutcome::Unreadable;
+}
+
+// Makes, writes and removes a file of a fresh name in `folder`: empty when that worked, else why not.
+std::string TryWritingIn(const fs::path& folder)
+{
+    std::string pattern = (folder / ".write-check-XXXXXX").string();
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return ErrnoText(errno);
+    ::close(fd);
+    std::string error;
+    const char probe = '\n';
+    const bool written = WriteFile(pattern, &probe, 1, true, error);
+    std::error_code ec;
+    fs::remove(pattern, ec);
+    if (!written)
+        return error;
+    return ec ? "the test file '" + pattern + "' cannot be removed: " + ec.message() : std::string();
 }
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadAllText(const Path& path)
 {
-    return ReadFile<std::string>(path);
+    return ReadAll<std::string>(path);
 }
 
 std::optional<std::vector<std::uint8_t>> FileSystem::ReadAllBytes(const Path& path)
 {
-    return ReadFile<std::vector<std::uint8_t>>(path);
+    return ReadAll<std::vector<std::uint8_t>>(path);
 }
 
 bool FileSystem::WriteAllText(const Path& path, std::string_view text)
@@ -242,32 +304,37 @@ bool FileSystem::WriteAllBytes(const Path& path, std::span<const std::uint8_t> b
     return WritePlain(path, bytes.data(), bytes.size());
 }
 
-bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes, bool keepPrevious)
+bool FileSystem::WriteAtomic(const Path& path, std::string_view bytes, bool keepPrevious, std::string* error)
 {
-    const Path temp = WithSuffix(path, ".tmp");
-    std::string error;
-    std::error_code ec;
-    if (!WriteFile(temp, bytes.data(), bytes.size(), true, error))
+    auto failed = [&](std::string why)
     {
-        Log::Error(fmt::format("Could not save '{}': temporary file '{}' failed at {}", path.string(),
-                               temp.string(), error));
-        fs::remove(temp, ec);
+        if (error)
+            *error = std::move(why);
+        else
+            Log::Error(fmt::format("Could not save '{}': {}", path.string(), why));
         return false;
+    };
+    const Path temp = WithSuffix(path, ".tmp");
+    std::string step;
+    std::error_code ec;
+    if (!WriteFile(temp, bytes.data(), bytes.size(), true, step))
+    {
+        fs::remove(temp, ec);
+        return failed(fmt::format("temporary file '{}' failed at {}", temp.string(), step));
     }
     if (keepPrevious && IsRegularFile(path))
         KeepPreviousCopy(path);
     fs::rename(temp, path, ec);
     if (ec)
     {
-        Log::Error(fmt::format("Could not save '{}': renaming '{}' over it failed: {}", path.string(),
-                               temp.string(), ec.message()));
+        std::string why = fmt::format("renaming '{}' over it failed: {}", temp.string(), ec.message());
         fs::remove(temp, ec);
-        return false;
+        return failed(std::move(why));
     }
-    if (!SyncPath(FolderOf(path), O_RDONLY | O_DIRECTORY, error))
+    if (!SyncPath(FolderOf(path), O_RDONLY | O_DIRECTORY, step))
         Log::Warning(
             fmt::format("Saved '{}' but could not sync its folder ({}); a power loss may undo the save",
-                        path.string(), error));
+                        path.string(), step));
     return true;
 }
 
@@ -283,14 +350,17 @@ bool FileSystem::IsDirectory(const Path& path)
     return fs::is_directory(path, ec);
 }
 
-bool FileSystem::CreateDirectories(const Path& path)
+bool FileSystem::CreateDirectories(const Path& path, std::string* error)
 {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (IsDirectory(path))
         return true;
-    Log::Error(fmt::format("Could not create directory '{}': {}", path.string(),
-                           ec ? ec.message() : "a file of that name is in the way"));
+    const std::string why = ec ? ec.message() : "a file of that name is in the way";
+    if (error)
+        *error = why;
+    else
+        Log::Error(fmt::format("Could not create directory '{}': {}", path.string(), why));
     return false;
 }
 
@@ -376,10 +446,12 @@ FileSystem::ReadOutcome FileSystem::ReadWithBackup(const Path& path, const Valid
     const bool mainPresent = Present(path);
     if (mainPresent)
     {
-        std::string why = Judge(path, validate);
-        if (why.empty())
+        Verdict verdict = Judge(path, validate);
+        if (!verdict.unreadable.empty())
+            return ReportUnreadable(path, verdict.unreadable);
+        if (verdict.damage.empty())
             return ReadOutcome::Main;
-        stuck = !MoveAside(path, why);
+        stuck = !MoveAside(path, verdict.damage);
     }
     if (!Present(backup))
     {
@@ -387,16 +459,52 @@ FileSystem::ReadOutcome FileSystem::ReadWithBackup(const Path& path, const Valid
             Log::Error(fmt::format("No sound copy of '{}' is left; starting from defaults", path.string()));
         return stuck ? ReadOutcome::Stuck : ReadOutcome::Defaults;
     }
-    std::string why = Judge(backup, validate);
-    if (why.empty())
+    Verdict verdict = Judge(backup, validate);
+    if (!verdict.unreadable.empty())
+        return ReportUnreadable(backup, verdict.unreadable);
+    if (verdict.damage.empty())
     {
         Log::Warning(fmt::format("'{}' is {}; using the previous copy '{}'", path.string(),
                                  mainPresent ? "damaged" : "missing", backup.string()));
         return stuck ? ReadOutcome::Stuck : ReadOutcome::Backup;
     }
-    stuck = !MoveAside(backup, why) || stuck;
+    stuck = !MoveAside(backup, verdict.damage) || stuck;
     Log::Error(fmt::format("No sound copy of '{}' is left; starting from defaults", path.string()));
     return stuck ? ReadOutcome::Stuck : ReadOutcome::Defaults;
+}
+
+std::string FileSystem::CheckFolder(const Path& folder, std::span<const std::string> files)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::exists(status) && !fs::is_directory(status))
+        return fs::is_regular_file(status) ? "it is a file, not a folder" : "it is not a folder";
+    if (!fs::exists(status))
+    {
+        fs::create_directories(folder, ec);
+        if (!IsDirectory(folder))
+            return "it cannot be made: " + (ec ? ec.message() : std::string("unknown error"));
+    }
+    fs::directory_iterator listing(folder, ec);
+    if (ec)
+        return "it cannot be read: " + ec.message();
+    for (const std::string& name : files)
+    {
+        const Path file = folder / name;
+        if (!Present(file))
+            continue;
+        std::string why;
+        if (!ReadFile<std::string>(file, why))
+            return fmt::format("{} in it cannot be read: {}", name, why);
+    }
+    if (std::string why = TryWritingIn(folder); !why.empty())
+        return "a file cannot be written in it: " + why;
+    return {};
+}
+
+void FileSystem::SimulateWriteFailure(int error)
+{
+    g_WriteFault.store(error);
 }
 
 FileSystem::Path FileSystem::BackupPathOf(const Path& path)

@@ -32,13 +32,17 @@ public:
     // Replaces `path` so that a crash at any point leaves either the old or the new contents:
     // temp file in the same folder, fsync, rename over the target, fsync the folder. With
     // keepPrevious the current target (if any) is kept as "<path>.bak"; the target itself stays
-    // in place until the rename, so there is never a moment with no main file.
-    static bool WriteAtomic(const Path& path, std::string_view bytes, bool keepPrevious);
+    // in place until the rename, so there is never a moment with no main file, and a failed
+    // write (a full disk) leaves the target as it was. A failure is logged, or, when `error` is
+    // given, said there instead (a caller that retries logs it once).
+    static bool WriteAtomic(const Path& path, std::string_view bytes, bool keepPrevious,
+                            std::string* error = nullptr);
 
     static bool Exists(const Path& path);
     static bool IsDirectory(const Path& path);
-    // True when the directory exists afterwards (an existing one is no error).
-    static bool CreateDirectories(const Path& path);
+    // True when the directory exists afterwards (an existing one is no error). A failure is
+    // logged, or said in `error` when given.
+    static bool CreateDirectories(const Path& path, std::string* error = nullptr);
     // Removes a file (never a directory); false when it was missing or could not be removed.
     static bool RemoveFile(const Path& path);
     // Removes a directory (with its contents when recursive); false when missing, not a
@@ -61,11 +65,25 @@ public:
         Backup,    // the file was missing or damaged; "<path>.bak" was sound
         Defaults,  // no sound copy (nothing on disk is a first run and is not logged)
         Stuck,     // a damaged copy could not be moved aside; writing now could destroy it
+        // A copy is there but cannot be read (permissions, a folder of that name, an I/O error).
+        // It is not damaged: it is left in place, no older copy is used in its stead, and
+        // writing now would replace it.
+        Unreadable,
     };
     // Loads a store file with recovery: the file, else its ".bak". A copy that is present but
-    // unsound is moved aside (never deleted) before the next is tried. `validate` keeps what it
-    // parsed from the copy it accepts.
+    // unsound is moved aside (never deleted) before the next is tried; one that cannot be read
+    // stops the search (logged). `validate` keeps what it parsed from the copy it accepts.
     static ReadOutcome ReadWithBackup(const Path& path, const Validator& validate);
+
+    // Whether `folder` can keep files that are read and replaced there: it is a folder or can be
+    // made one, it can be listed, each of `files` (names in it) that is present can be read, and
+    // a new file can be written in it. Empty when so, else why not ("it is a file, not a
+    // folder"). Makes the folder when missing; leaves nothing else behind; logs nothing.
+    static std::string CheckFolder(const Path& folder, std::span<const std::string> files);
+
+    // Tests: every write of file contents fails with errno `error` (ENOSPC: a full disk) after
+    // the file is opened, until called with 0. Renames, removals and reads go on as normal.
+    static void SimulateWriteFailure(int error);
 
     static Path BackupPathOf(const Path& path);
 };

@@ -7,7 +7,7 @@
 namespace Engine
 {
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder) : m_Store(folder, "prefs.json") {}
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder) : m_Store(folder, kFileName) {}
 
 PreferenceStore& PreferenceStore::Instance()
 {

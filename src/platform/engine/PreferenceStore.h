@@ -15,14 +15,17 @@ namespace Engine
 class PreferenceStore
 {
 public:
+    static constexpr const char* kFileName = "prefs.json";
+
     explicit PreferenceStore(const std::filesystem::path& folder);
 
     // The store in DataPaths' persistent folder, opened on first use: set the data folder before.
     static PreferenceStore& Instance();
 
     // A key holds one type: the last set wins, and reading it as another type (an int as a
-    // float included) answers the default. A failed write is logged; the value stays in memory
-    // and reaches the disk with the next change.
+    // float included) answers the default. A failed write (logged once while writes keep
+    // failing) leaves the file as it was; the value stays in memory and reaches the disk with
+    // the next change.
     void SetInt(std::string_view key, int value);
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetFloat(std::string_view key, float value);

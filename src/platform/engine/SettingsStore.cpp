@@ -92,22 +92,32 @@ void SettingsStore::Load()
     FileSystem::ReadOutcome outcome = FileSystem::ReadWithBackup(
         m_FilePath, [&loaded](std::string_view text) { return Validate(text, loaded); });
     *m_Values = std::move(loaded);
-    m_Writable = outcome != FileSystem::ReadOutcome::Stuck;
+    m_NotWritable.clear();
+    if (outcome == FileSystem::ReadOutcome::Stuck)
+        m_NotWritable = "a damaged copy of it could not be moved aside and would be lost";
+    else if (outcome == FileSystem::ReadOutcome::Unreadable)
+        m_NotWritable = "a copy of it could not be read and would be replaced";
 }
 
 bool SettingsStore::Save()
 {
-    if (!m_Writable)
-    {
-        Log::Error(
-            fmt::format("Not saving '{}': a damaged copy of it could not be moved aside and would be lost",
-                        m_FilePath.string()));
-        return false;
-    }
-    if (!FileSystem::CreateDirectories(m_FilePath.parent_path()))
-        return false;
+    std::string error = m_NotWritable;
     // Every stored text was checked on the way in, so the strict dump cannot fail here.
-    return FileSystem::WriteAtomic(m_FilePath, m_Values->dump(2), true);
+    if (error.empty() && FileSystem::CreateDirectories(m_FilePath.parent_path(), &error) &&
+        FileSystem::WriteAtomic(m_FilePath, m_Values->dump(2), true, &error))
+    {
+        if (m_FailedSaves > 0)
+            Log::Info(
+                fmt::format("Saved '{}' again after {} failed save(s)", m_FilePath.string(), m_FailedSaves));
+        m_FailedSaves = 0;
+        return true;
+    }
+    if (m_FailedSaves++ == 0)
+        Log::Error(
+            fmt::format("Not saved '{}': {}; the file keeps its last complete save, and the next save "
+                        "tries again (further failures are not logged)",
+                        m_FilePath.string(), error));
+    return false;
 }
 
 bool SettingsStore::HasSetting(std::string_view key) const

@@ -27,19 +27,25 @@ enum class SettingKind
 class SettingsStore
 {
 public:
+    static constexpr const char* kFileName = "settings.json";
+
     // Loads "<folder>/<fileName>" at once (see Load); the folder is created at the first Save.
-    explicit SettingsStore(const std::filesystem::path& folder, std::string_view fileName = "settings.json");
+    explicit SettingsStore(const std::filesystem::path& folder, std::string_view fileName = kFileName);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // Replaces what is in memory with the file. A missing file gives an empty store; a damaged
     // one (not JSON, not an object, a value of no stored kind) is moved aside and the ".bak" copy
-    // is used when sound, else the store starts empty. Every step but a first run is logged.
+    // is used when sound, else the store starts empty. A file that is there but cannot be read
+    // is no damaged one: nothing is moved, the store starts empty and will not save over it.
+    // Every step but a first run is logged.
     void Load();
-    // Writes the whole store atomically, keeping the previous file as ".bak". False (logged) on
-    // failure, and always after a load that could not move a damaged file aside: saving then
-    // would overwrite the only copy of those bytes.
+    // Writes the whole store atomically, keeping the previous file as ".bak". False on failure
+    // (a full disk), when the file on disk stays the last complete save; the next Save tries
+    // again with everything in memory. A run of failures is logged once, and the first save
+    // that works again says so. Always false after a load that could not move a damaged file
+    // aside or could not read the file: saving then would replace bytes never read.
     bool Save();
 
     bool HasSetting(std::string_view key) const;
@@ -78,7 +84,8 @@ private:
 
     std::filesystem::path m_FilePath;
     std::unique_ptr<nlohmann::json> m_Values;  // always a JSON object
-    bool m_Writable = true;
+    std::string m_NotWritable;                 // why Save must not write; empty when it may
+    int m_FailedSaves = 0;                     // since the last save that worked
 };
 
 }  // namespace Engine

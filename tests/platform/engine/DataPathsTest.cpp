@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/engine/DataPaths.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/TempFolder.h"
 
 using namespace Engine;
@@ -62,4 +64,32 @@ TEST_F(EngineDataPaths, DefaultComesFromXdgDataHomeThenHome)
         EXPECT_EQ(DataPaths::GetPersistentDataPath(), folder / "home" / ".local" / "share" / "mirova");
         EXPECT_TRUE(std::filesystem::is_directory(folder / "home" / ".local" / "share" / "mirova"));
     }
+}
+
+TEST_F(EngineDataPaths, TheStartCheckNamesTheFolderAndWhyItCannotBeUsed)
+{
+    ASSERT_TRUE(std::ofstream(folder / "file") << "x");
+    DataPaths::SetPersistentDataPath(folder / "file");
+    EXPECT_EQ(DataPaths::CheckPersistentDataPath(),
+              "cannot use the data folder '" + (folder / "file").string() + "': it is a file, not a folder");
+
+    // The stores' saves and their previous copies must be readable.
+    for (const char* save : {"settings.json", "settings.json.bak", "prefs.json", "prefs.json.bak"})
+    {
+        SCOPED_TRACE(save);
+        const auto data = folder / save;  // a folder of its own per case
+        std::filesystem::create_directories(data / save);
+        DataPaths::SetPersistentDataPath(data);
+        EXPECT_EQ(DataPaths::CheckPersistentDataPath(), "cannot use the data folder '" + data.string() +
+                                                            "': " + save +
+                                                            " in it cannot be read: not a regular file");
+    }
+
+    const auto fresh = folder / "fresh" / "data";
+    DataPaths::SetPersistentDataPath(fresh);
+    Engine::LogCapture capture;
+    EXPECT_EQ(DataPaths::CheckPersistentDataPath(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(fresh));
+    EXPECT_EQ(DataPaths::GetPersistentDataPath(), fresh);
+    EXPECT_TRUE(capture.Entries().empty());
 }

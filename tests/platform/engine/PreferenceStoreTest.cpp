@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/FileSystem.h"
+#include "platform/engine/FullDisk.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/TempFolder.h"
@@ -94,4 +95,26 @@ TEST(EnginePreferenceStore, BothCopiesDamagedGiveDefaultsAndBothAreKept)
     ASSERT_EQ(backupAside.size(), 1u);
     EXPECT_EQ(FileText(folder / mainAside[0]), "{\"Login_Time\": \"20");
     EXPECT_EQ(FileText(folder / backupAside[0]), "not json");
+}
+
+TEST(EnginePreferenceStore, ChangesOnAFullDiskReachTheFileWithTheNextChangeThatFits)
+{
+    TempFolder folder;
+    PreferenceStore prefs(folder.Path());
+    prefs.SetString("Login_Time", "2024-05-01 00:00:00");
+    const std::string lastSave = FileText(folder / "prefs.json");
+    LogCapture capture;
+    {
+        FullDisk full;
+        prefs.SetInt("KEY_NON_ORGANIC_CAMPAINUSER", 1);
+        prefs.SetString("Login_Time", "2024-05-02 00:00:00");
+        EXPECT_EQ(prefs.GetInt("KEY_NON_ORGANIC_CAMPAINUSER"), 1) << "kept in memory";
+    }
+    EXPECT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(FileText(folder / "prefs.json"), lastSave);
+    prefs.SetFloat("Ratio", 0.5f);
+    PreferenceStore reread(folder.Path());
+    EXPECT_EQ(reread.GetInt("KEY_NON_ORGANIC_CAMPAINUSER"), 1);
+    EXPECT_EQ(reread.GetString("Login_Time"), "2024-05-02 00:00:00");
+    EXPECT_EQ(reread.GetFloat("Ratio"), 0.5f);
 }

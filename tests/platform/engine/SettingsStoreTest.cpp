@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/engine/FileSystem.h"
+#include "platform/engine/FullDisk.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsStoreObjects.h"
 #include "platform/engine/TempFolder.h"
@@ -225,4 +226,83 @@ TEST_F(EngineSettingsStore, BadInputIsRefusedAndTheStoreStaysSavable)
     EXPECT_FALSE(store.HasSetting("volume"));
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(SettingsStore(folder.Path()).GetString("name"), "kept");
+}
+
+TEST_F(EngineSettingsStore, AFileThatCannotBeReadIsNotDamagedAndIsNeverSavedOver)
+{
+    // A folder of the file's name cannot be read by anyone; the older copy beside it is sound.
+    SaveTwoGenerations();
+    fs::remove(MainFile());
+    fs::create_directories(MainFile() / "kept");
+    const std::string backupBytes = FileText(BackupFile());
+
+    LogCapture capture;
+    SettingsStore store(folder.Path());
+    EXPECT_FALSE(store.HasSetting("level")) << "the older copy must not stand in for an unreadable file";
+    store.SetInt("level", 3);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(capture.Entries().size(), 2u) << "the unreadable file and one line for the refused saves";
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "could not be read and would be replaced"));
+    EXPECT_TRUE(fs::is_directory(MainFile() / "kept"));
+    EXPECT_EQ(FileText(BackupFile()), backupBytes);
+    EXPECT_TRUE(DamagedNames("settings.json").empty());
+}
+
+TEST_F(EngineSettingsStore, AFileItMayNotReadKeepsItsProgressForTheNextStart)
+{
+    if (!PermissionBitsApply(folder.Path()))
+        GTEST_SKIP() << "permission bits do not stop this process (root)";
+    SaveTwoGenerations();  // level 2, and level 1 in the .bak
+    const std::string saved = FileText(MainFile());
+    fs::permissions(MainFile(), fs::perms::none);
+    {
+        SettingsStore store(folder.Path());
+        EXPECT_FALSE(store.HasSetting("level"));
+        store.SetInt("level", 5);
+        EXPECT_FALSE(store.Save());
+    }
+    fs::permissions(MainFile(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileText(MainFile()), saved);
+    EXPECT_TRUE(DamagedNames("settings.json").empty());
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("level"), 2);
+}
+
+TEST_F(EngineSettingsStore, ASaveOnAFullDiskKeepsTheLastCompleteSaveLogsOnceAndTheNextSaveWritesAll)
+{
+    SaveTwoGenerations();
+    const std::string lastSave = FileText(MainFile());
+    const std::string backupBytes = FileText(BackupFile());
+    SettingsStore store(folder.Path());
+    LogCapture capture;
+    {
+        FullDisk full;
+        store.SetInt("coins", 1300);
+        EXPECT_FALSE(store.Save());
+        store.SetInt("level", 3);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+    }
+    ASSERT_EQ(capture.Entries().size(), 1u) << "one line for the run of failed saves";
+    EXPECT_EQ(capture.Entries()[0].level, LogLevel::Error);
+    EXPECT_TRUE(capture.Contains(MainFile().string()));
+    EXPECT_TRUE(capture.Contains("No space left on device"));
+    EXPECT_EQ(FileText(MainFile()), lastSave);
+    EXPECT_EQ(FileText(BackupFile()), backupBytes);
+    EXPECT_TRUE(folder.NamesStartingWith("settings.json.tmp").empty());
+
+    // Space again: the next save writes every change made meanwhile, and says it is saving again.
+    capture.Clear();
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "after 3 failed save(s)"));
+    SettingsStore reread(folder.Path());
+    EXPECT_EQ(reread.GetInt("coins"), 1300);
+    EXPECT_EQ(reread.GetInt("level"), 3);
+    EXPECT_EQ(FileText(BackupFile()), lastSave);
+
+    // A later failure is a new run and is logged again.
+    FullDisk full;
+    capture.Clear();
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(capture.Entries().size(), 1u);
 }

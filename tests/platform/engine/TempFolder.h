@@ -1,6 +1,8 @@
 // A fresh, empty folder for one test, removed with everything in it when the test ends.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +23,21 @@ inline std::string FileText(const std::filesystem::path& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Whether permission bits stop this process (they do not stop root): a file made unreadable is
+// opened. Tests of unreadable and read-only files skip themselves when this is false.
+inline bool PermissionBitsApply(const std::filesystem::path& folder)
+{
+    const std::filesystem::path probe = folder / ".permission-probe";
+    std::ofstream(probe) << "x";
+    ::chmod(probe.c_str(), 0);
+    const int fd = ::open(probe.c_str(), O_RDONLY);
+    if (fd >= 0)
+        ::close(fd);
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return fd < 0;
 }
 
 class TempFolder

@@ -97,6 +97,17 @@ int MapButton(Uint8 button)
 }
 }  // namespace
 
+bool SdlWindow::ShowErrorBox(const std::string& title, const std::string& message)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return false;
+    // SDL opens (and closes) a display connection of its own for the box; no SDL_Init needed.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0)
+        return true;
+    Log::Info(std::string("Window: no message box could be shown: ") + SDL_GetError());
+    return false;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowSettings& settings, const SpriteCatalog* catalog,
                                            std::string& error, bool* noDisplay)
 {

@@ -50,6 +50,10 @@ public:
     // must outlive the window.
     static std::unique_ptr<SdlWindow> Open(const SdlWindowSettings& settings, const SpriteCatalog* catalog,
                                            std::string& error, bool* noDisplay = nullptr);
+    // A modal error box with one OK button, shown before any window is open (a start-up
+    // refusal); answers once it is closed. False, showing nothing, without a display.
+    static bool ShowErrorBox(const std::string& title, const std::string& message);
+
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
