@@ -325,7 +325,9 @@ TEST(SceneRendererWorld, AFlatSpriteReachingIntoTheDistanceKeepsItsPictureInPlac
         Transform& transform = sprite->GetSceneObject().GetTransform();
         transform.SetLocalEulerAngles({c.tilt, 0, 0});
         if (c.tilt > 0)
+        {
             ASSERT_GT(transform.TransformPoint({0, 10, 0}).z, c.nearZ + 5) << "the far end must lie ahead";
+        }
         // uv (0,0) is the sprite's top-left corner: local x = (u - 0.5) * 2, y = (1 - v) * 10.
         auto pointOf = [&](Vector2 uv) { return transform.TransformPoint({(uv.x - 0.5f) * 2, (1 - uv.y) * 10, 0}); };
 
@@ -333,7 +335,9 @@ TEST(SceneRendererWorld, AFlatSpriteReachingIntoTheDistanceKeepsItsPictureInPlac
         ASSERT_EQ(PaintedSprites(list), (std::vector<std::string>{"floor"}));
         const DrawCommand& floor = list.commands[0];
         if (c.tilt == 0)
+        {
             EXPECT_EQ(floor.count, 6u) << "a quad facing the camera needs no cells";
+        }
         float worst = 0;
         for (std::uint32_t i = floor.first; i + 2 < floor.first + floor.count; i += 3)
         {
