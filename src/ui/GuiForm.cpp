@@ -24,6 +24,7 @@
 #include "shell/Constant.h"
 #include "shell/EventManager.h"
 #include "shell/GameEntry.h"
+#include "ui/CommonButton.h"
 #include "ui/GuiGroupHelper.h"
 #include "ui/InnerForm.h"
 #include "ui/InnerFormLoader.h"
@@ -316,22 +317,32 @@ void GuiForm::BindButtons()
     std::vector<Engine::Button*> buttons;
     GetSceneObject().GetComponentsInChildren(buttons, true);
     for (Engine::Button* button : buttons)
+        Bind(button->onClick, button->GetOnClickBinding(), button->GetSceneObject());
+    // Press-feedback buttons fire their events on the press and on hovering.
+    std::vector<CommonButton*> commonButtons;
+    GetSceneObject().GetComponentsInChildren(commonButtons, true);
+    for (CommonButton* button : commonButtons)
     {
-        const std::string& name = button->GetOnClickBinding();
-        if (name.empty())
-            continue;
-        Engine::Ref<GuiForm> self(this);
-        button->onClick.AddListener(
-            [self, name]
-            {
-                if (GuiForm* form = self.Get())
-                    form->Click(name);
-            });
-        std::string path = GetSceneObject().GetName();
-        if (std::string below = button->GetSceneObject().GetPath(&GetSceneObject()); !below.empty())
-            path += "/" + below;
-        m_ButtonBindings.push_back({name, std::move(path)});
+        Bind(button->m_OnClick, button->GetOnClickBinding(), button->GetSceneObject());
+        Bind(button->m_OnHover, button->GetOnHoverBinding(), button->GetSceneObject());
     }
+}
+
+void GuiForm::Bind(Engine::UIEvent<>& event, const std::string& name, const Engine::SceneObject& element)
+{
+    if (name.empty())
+        return;
+    Engine::Ref<GuiForm> self(this);
+    event.AddListener(
+        [self, name]
+        {
+            if (GuiForm* form = self.Get())
+                form->Click(name);
+        });
+    std::string path = GetSceneObject().GetName();
+    if (std::string below = element.GetPath(&GetSceneObject()); !below.empty())
+        path += "/" + below;
+    m_ButtonBindings.push_back({name, std::move(path)});
 }
 
 bool GuiForm::CanHandle(const std::string& name) const

@@ -17,6 +17,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/ui/UIEvent.h"
 #include "platform/framework/UIFormLogic.h"
 #include "shell/Enums.h"
 #include "shell/EventEntity.h"
@@ -26,6 +27,7 @@ namespace Engine
 class Button;
 class Canvas;
 class CanvasGroup;
+class SceneObject;
 }  // namespace Engine
 
 namespace Mirova
@@ -96,7 +98,8 @@ public:
     void RegisterClick(const std::string& name, ClickHandler handler);
 
     // The UI service's instance hook (see UIExtension::Install): binds every Button of the new
-    // instance's tree, inactive ones included, to what its "onClick" field names. Names are
+    // instance's tree, inactive ones included, to what its "onClick" field names (and every
+    // CommonButton's press and hover to its "onClick" and "onHover"). Names are
     // looked up when clicked; one that names nothing is reported once, when the form first opens.
     static void BindTemplateButtons(Framework::UIFormLogic& form);
 
@@ -126,6 +129,8 @@ private:
 
     static std::string ListenerKey(int eventId, const std::string& key);
     void BindButtons();
+    // `event` calls what `name` binds (nothing for an empty name); `element` names it in reports.
+    void Bind(Engine::UIEvent<>& event, const std::string& name, const Engine::SceneObject& element);
     void Click(const std::string& name);
     bool CanHandle(const std::string& name) const;
     void ReportUnboundButtons();

@@ -14,6 +14,7 @@
 #include "ui/UIEffectDepth.h"
 #include "ui/UIEffectLoader.h"
 #include "ui/UIEffectRenderer.h"
+#include "ui/UIWidgetComponents.h"
 
 namespace Mirova
 {
@@ -33,6 +34,7 @@ void RegisterUIFormComponents()
     registry.Register<UIEffectRenderer>();
     registry.Register<UIDepth>();
     registry.Register<GuiGroupHelper>();
+    RegisterUIWidgetComponents();
 }
 
 }  // namespace Mirova

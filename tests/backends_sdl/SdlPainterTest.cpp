@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "backends_sdl/SdlTestSupport.h"
+#include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TempFolder.h"
 #include "platform/engine/render/DrawList.h"
@@ -59,6 +60,15 @@ void AddQuad(DrawList& list, float x0, float y0, float x1, float y1, Color color
         list.vertices.push_back(v);
     list.commands.push_back(command);
 }
+
+struct QuadCase
+{
+    const char* name;
+    Engine::SpriteKey sprite;
+    Color vertexColor;
+    bool grey;
+    Rgba expected;
+};
 
 class SdlPainterTest : public ::testing::Test
 {
@@ -125,6 +135,18 @@ protected:
         EXPECT_TRUE(bad.empty()) << "painted outside: " << ::testing::PrintToString(bad);
     }
 
+    // Paints the case's quad over [16, 48) on both axes and checks it shows there only.
+    void PaintQuadCase(Engine::SdlPainter& painter, const QuadCase& c)
+    {
+        m_List.Clear();
+        AddQuad(m_List, kQuadMin, kQuadMin, kQuadMax, kQuadMax, c.vertexColor, c.sprite, c.grey);
+        painter.Paint(m_List);
+        const auto inside = Mismatches(16, 16, 48, 48, c.expected);
+        EXPECT_TRUE(inside.empty()) << "expected " << ToString(c.expected) << "; "
+                                    << ::testing::PrintToString(inside);
+        ExpectBackgroundOutside(16, 16, 48, 48);
+    }
+
     SurfaceCanvas m_Canvas{kSize, kSize};
     TempFolder m_Folder;
     Engine::SpriteCatalog m_Catalog;
@@ -143,15 +165,6 @@ TEST_F(SdlPainterTest, ClearsEveryPixelWithTheBackgroundOfEachList)
     EXPECT_TRUE(Mismatches(0, 0, kSize, kSize, Background(), 0).empty())
         << ::testing::PrintToString(Mismatches(0, 0, kSize, kSize, Background(), 0));
 }
-
-struct QuadCase
-{
-    const char* name;
-    Engine::SpriteKey sprite;
-    Color vertexColor;
-    bool grey;
-    Rgba expected;
-};
 
 TEST_F(SdlPainterTest, PaintsAQuadWhereItsVerticesSayInItsSpriteAndColour)
 {
@@ -175,13 +188,7 @@ TEST_F(SdlPainterTest, PaintsAQuadWhereItsVerticesSayInItsSpriteAndColour)
     for (const QuadCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        m_List.Clear();
-        AddQuad(m_List, kQuadMin, kQuadMin, kQuadMax, kQuadMax, c.vertexColor, c.sprite, c.grey);
-        painter.Paint(m_List);
-        const auto inside = Mismatches(16, 16, 48, 48, c.expected);
-        EXPECT_TRUE(inside.empty()) << "expected " << ToString(c.expected) << "; "
-                                    << ::testing::PrintToString(inside);
-        ExpectBackgroundOutside(16, 16, 48, 48);
+        PaintQuadCase(painter, c);
         if (c.grey)
         {
             const Rgba centre = m_Canvas.At(32, 32);
@@ -259,3 +266,43 @@ TEST(SdlPainterWithoutCatalog, PaintsSpritesUntexturedInTheirVertexColour)
 }
 
 }  // namespace
+
+TEST_F(SdlPainterTest, ASpriteWithNoAtlasIsAPictureOfTheResourceTreeLoadedByItsShortName)
+{
+    // A picture of its own beside the atlases: the resource root is the test's folder.
+    constexpr Rgba kFlag{40, 200, 90, 255};
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(picture, nullptr);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, kFlag.r, kFlag.g, kFlag.b, kFlag.a));
+    std::filesystem::create_directories(m_Folder.Path() / "LocalizationImage" / "English");
+    ASSERT_EQ(IMG_SavePNG(picture, (m_Folder.Path() / "LocalizationImage/English/flag.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+    Engine::DataPaths::SetResourceRoot(m_Folder.Path());
+
+    const int flagGrey = (kFlag.r * 299 + kFlag.g * 587 + kFlag.b * 114 + 500) / 1000;
+    const QuadCase cases[] = {
+        {"picture", {"", "LocalizationImage/English/flag"}, Color::White(), false, kFlag},
+        {"grey picture",
+         {"", "LocalizationImage/English/flag"},
+         Color::White(),
+         true,
+         {flagGrey, flagGrey, flagGrey, 255}},
+        {"missing picture", {"", "LocalizationImage/English/none"}, {1, 0, 1, 1}, false, {255, 0, 255, 255}},
+        {"a name out of the tree", {"", "../flag"}, {0, 1, 1, 1}, false, {0, 255, 255, 255}},
+    };
+    Engine::LogCapture log;
+    Engine::SdlPainter painter(m_Canvas.GetRenderer(), &m_Catalog);
+    for (const QuadCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PaintQuadCase(painter, c);
+        PaintQuadCase(painter, c);
+    }
+    Engine::DataPaths::SetResourceRoot({});
+    const auto& entries = log.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const Engine::LogCapture::Entry& e)
+                            { return e.text.find("'LocalizationImage/English/none'") != std::string::npos; }),
+              1)
+        << "a missing picture is reported once";
+}

@@ -35,10 +35,10 @@ protected:
         m_List.background = {0, 0, 0, 1};
     }
 
-    void PaintText(const std::vector<TextRun>* runs, float alpha = 1)
+    void PaintText(const std::vector<TextRun>* runs, float alpha = 1, const Engine::DrawText& styled = {})
     {
         m_List.Clear();
-        Engine::DrawText text;
+        Engine::DrawText text = styled;
         text.rect = kBlock;
         text.runs = runs;
         text.fontSize = 20;
@@ -126,6 +126,104 @@ TEST_F(SdlTextPainterTest, TextWithNothingToShowPaintsNothing)
         for (int x = 8; x < 120; ++x)
             painted += m_Canvas.At(x, y) == Rgba{255, 255, 255, 255} ? 1 : 0;
     EXPECT_GT(painted, 20);
+}
+
+// The rows of the canvas holding a pixel of `colour` (within a tolerance), top to bottom.
+std::vector<int> RowsWith(SurfaceCanvas& canvas, Rgba colour, int& minX, int& maxX)
+{
+    std::vector<int> rows;
+    minX = kWidth;
+    maxX = -1;
+    for (int y = 0; y < kHeight; ++y)
+    {
+        bool found = false;
+        for (int x = 0; x < kWidth; ++x)
+            if (Near(canvas.At(x, y), colour, 8))
+            {
+                found = true;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        if (found)
+            rows.push_back(y);
+    }
+    return rows;
+}
+
+TEST_F(SdlTextPainterTest, AnUnderlineIsASolidLineBelowTheGlyphsFromTheFirstToTheLast)
+{
+    const std::vector<TextRun> runs = {{"Hxxxx", {1, 1, 1, 1}}};
+    PaintText(&runs);
+    int glyphMinX = 0, glyphMaxX = 0;
+    const std::vector<int> glyphRows = RowsWith(m_Canvas, {255, 255, 255, 255}, glyphMinX, glyphMaxX);
+    ASSERT_FALSE(glyphRows.empty());
+
+    Engine::DrawText styled;
+    styled.effects.underline = true;
+    styled.effects.underlineColor = {1, 0, 0, 1};
+    styled.effects.underlineOffset = 1;
+    styled.effects.underlineThickness = 2;
+    PaintText(&runs, 1, styled);
+    int lineMinX = 0, lineMaxX = 0;
+    const std::vector<int> lineRows = RowsWith(m_Canvas, {255, 0, 0, 255}, lineMinX, lineMaxX);
+    ASSERT_EQ(lineRows.size(), 2u) << "LineThickness rows";
+    EXPECT_GT(lineRows.front(), glyphRows.back()) << "below the glyphs";
+    EXPECT_LE(lineMinX, glyphMinX);
+    EXPECT_GE(lineMaxX, glyphMaxX);
+
+    // Faded with the text; nothing to underline without a glyph.
+    PaintText(&runs, 0.5f, styled);
+    EXPECT_TRUE(Near(m_Canvas.At((lineMinX + lineMaxX) / 2, lineRows.front()), {128, 0, 0, 255}, 3));
+    const std::vector<TextRun> spaces = {{"   ", {1, 1, 1, 1}}};
+    PaintText(&spaces, 1, styled);
+    EXPECT_TRUE(RowsWith(m_Canvas, {255, 0, 0, 255}, lineMinX, lineMaxX).empty());
+}
+
+TEST_F(SdlTextPainterTest, AGradientRecoloursTheGlyphsFromBottomToTopOrLeftToRight)
+{
+    const std::vector<TextRun> runs = {{"HHHHHH", {1, 1, 1, 1}}};
+    Engine::DrawText styled;
+    styled.effects.gradient = true;
+    styled.effects.gradientTop = {1, 0, 0, 1};
+    styled.effects.gradientBottom = {0, 0, 1, 1};
+    for (bool leftToRight : {false, true})
+    {
+        SCOPED_TRACE(leftToRight ? "left to right" : "bottom to top");
+        styled.effects.gradientLeftToRight = leftToRight;
+        PaintText(&runs, 1, styled);
+        // Along the gradient, the painted pixels' red share grows from the bottom (left) on.
+        struct Painted
+        {
+            int x, y;
+            double red;
+        };
+        std::vector<Painted> painted;
+        int low = kWidth + kHeight, high = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+            {
+                const Rgba c = m_Canvas.At(x, y);
+                if (c.r + c.b < 200)
+                    continue;  // background or a glyph's faint edge
+                EXPECT_EQ(c.g, 0) << "only the two colours mix";
+                painted.push_back({x, y, c.r / static_cast<double>(c.r + c.b)});
+                low = std::min(low, leftToRight ? x : y);
+                high = std::max(high, leftToRight ? x : y);
+            }
+        double firstHalf = 0, secondHalf = 0;
+        int firstCount = 0, secondCount = 0;
+        for (const Painted& p : painted)
+        {
+            const int along = leftToRight ? p.x : p.y;
+            // Towards the top colour: to the right, or up (smaller y).
+            const bool towardTop = leftToRight ? along * 2 > low + high : along * 2 < low + high;
+            (towardTop ? secondHalf : firstHalf) += p.red;
+            ++(towardTop ? secondCount : firstCount);
+        }
+        ASSERT_GT(firstCount, 10);
+        ASSERT_GT(secondCount, 10);
+        EXPECT_LT(firstHalf / firstCount + 0.2, secondHalf / secondCount);
+    }
 }
 
 }  // namespace

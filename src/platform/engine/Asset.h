@@ -23,6 +23,7 @@ enum class AssetType
     Scene,           // .scene: object trees loaded through the scene manager
     Audio,           // .wav .ogg .mp3: a clip the audio backend decodes from its file
     Material,        // .mat: a JSON material {"name", "color", "texture"}
+    Picture,         // .png: a picture of its own (not in an atlas) that a painter loads itself
 };
 
 const char* AssetTypeName(AssetType type);
@@ -93,6 +94,23 @@ class AudioClipAsset final : public Asset
 public:
     static constexpr AssetType kType = AssetType::Audio;
     AudioClipAsset(std::string name, std::string filePath) : Asset(std::move(name)), m_FilePath(std::move(filePath)) {}
+    AssetType GetType() const override { return kType; }
+    const std::string& GetFilePath() const { return m_FilePath; }
+
+private:
+    std::string m_FilePath;
+};
+
+// A picture outside the sprite atlases (an Image shows it by its short name, with no atlas). Like
+// an audio clip, the asset only knows where the file is: the painter reads it.
+class PictureAsset final : public Asset
+{
+public:
+    static constexpr AssetType kType = AssetType::Picture;
+    PictureAsset(std::string name, std::string filePath)
+        : Asset(std::move(name)), m_FilePath(std::move(filePath))
+    {
+    }
     AssetType GetType() const override { return kType; }
     const std::string& GetFilePath() const { return m_FilePath; }
 

@@ -21,7 +21,7 @@ struct KnownExtension
 };
 
 // Search order for a short name without a preferred extension.
-constexpr std::array<KnownExtension, 13> kKnownExtensions = {{
+constexpr std::array<KnownExtension, 14> kKnownExtensions = {{
     {"prefab", AssetType::ObjectTemplate},
     {"scene", AssetType::Scene},
     {"txt", AssetType::Text},
@@ -35,6 +35,7 @@ constexpr std::array<KnownExtension, 13> kKnownExtensions = {{
     {"ogg", AssetType::Audio},
     {"mp3", AssetType::Audio},
     {"mat", AssetType::Material},
+    {"png", AssetType::Picture},
 }};
 
 std::string Lower(std::string_view text)
@@ -76,6 +77,7 @@ const char* AssetTypeName(AssetType type)
         case AssetType::Scene: return "Scene";
         case AssetType::Audio: return "Audio";
         case AssetType::Material: return "Material";
+        case AssetType::Picture: return "Picture";
     }
     return "?";
 }
@@ -198,6 +200,8 @@ std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetT
     std::string name(shortName);
     if (TypeOfExtension(extension) == AssetType::Audio)
         return std::make_shared<AudioClipAsset>(name, path->string());
+    if (TypeOfExtension(extension) == AssetType::Picture)
+        return std::make_shared<PictureAsset>(name, path->string());
     auto contents = FileSystem::ReadAllText(*path);
     if (!contents)
     {
@@ -235,6 +239,7 @@ std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetT
             return std::make_shared<MaterialAsset>(name, std::make_shared<Material>(std::move(*material)));
         }
         case AssetType::Audio:
+        case AssetType::Picture:
         case AssetType::Any:
             break;
     }

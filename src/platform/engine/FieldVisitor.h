@@ -56,6 +56,7 @@ public:
     virtual void Field(const char* name, std::vector<int>& value) = 0;
     virtual void Field(const char* name, std::vector<float>& value) = 0;
     virtual void Field(const char* name, std::vector<std::string>& value) = 0;
+    virtual void Field(const char* name, std::vector<Color>& value) = 0;  // [[r, g, b, a], ...]
     // Free-form data a component parses itself.
     virtual void Field(const char* name, nlohmann::json& value) = 0;
     virtual void Reference(const char* name, RefField& ref) = 0;

@@ -109,6 +109,31 @@ std::optional<Material> Material::FromJson(const nlohmann::json& json, std::stri
     return material;
 }
 
+float Material::GetFloat(std::string_view name, float fallback) const
+{
+    for (const auto& [key, value] : m_Floats)
+        if (key == name)
+            return value;
+    return fallback;
+}
+
+void Material::SetFloat(std::string_view name, float value)
+{
+    for (auto& [key, stored] : m_Floats)
+        if (key == name)
+        {
+            stored = value;
+            return;
+        }
+    m_Floats.emplace_back(std::string(name), value);
+}
+
+bool Material::HasFloat(std::string_view name) const
+{
+    return std::any_of(m_Floats.begin(), m_Floats.end(),
+                       [name](const auto& entry) { return entry.first == name; });
+}
+
 nlohmann::json Material::ToJson() const
 {
     return {{"name", m_Name},

@@ -1,6 +1,7 @@
-// A surface description a renderer draws with: a name, a tint colour and a texture name. Plain
-// value (copy it to get an independent material); renderers hold materials through shared
-// pointers so several renderers, and a material asset, can share one.
+// A surface description a renderer draws with: a name, a tint colour, a texture name and named
+// float parameters (what a UI shader reads, such as a rounded rectangle's "_RoundRadius"). Plain
+// value (copy it to get an independent material); renderers and UI graphics hold materials
+// through shared pointers so several of them, and a material asset, can share one.
 //
 // JSON form (inline in templates and in ".mat" files):
 //   {"name": "skin", "color": "#F2C9A0" | "#F2C9A0FF" | [r, g, b, a], "texture": ""}
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -32,6 +35,10 @@ public:
     void SetColor(Color color) { m_Color = color; }
     const std::string& GetTexture() const { return m_Texture; }
     void SetTexture(std::string texture) { m_Texture = std::move(texture); }
+    // Float parameters by name; `fallback` for one never set. Not part of the JSON form.
+    float GetFloat(std::string_view name, float fallback = 0) const;
+    void SetFloat(std::string_view name, float value);
+    bool HasFloat(std::string_view name) const;
 
     friend bool operator==(const Material&, const Material&) = default;
 
@@ -49,6 +56,7 @@ private:
     std::string m_Name;
     Color m_Color = Color::White();
     std::string m_Texture;
+    std::vector<std::pair<std::string, float>> m_Floats;  // a handful at most: searched in order
 };
 
 }  // namespace Engine

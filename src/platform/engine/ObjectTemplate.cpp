@@ -115,6 +115,26 @@ public:
     void Field(const char* name, std::vector<int>& v) override { List(name, v, &json::is_number); }
     void Field(const char* name, std::vector<float>& v) override { List(name, v, &json::is_number); }
     void Field(const char* name, std::vector<std::string>& v) override { List(name, v, &json::is_string); }
+    void Field(const char* name, std::vector<Color>& v) override
+    {
+        const json* j = Find(name);
+        if (!j)
+            return;
+        std::vector<Color> read;
+        for (const json& e : j->is_array() ? *j : json::array())
+        {
+            std::array<float, 4> a{1, 1, 1, 1};
+            if (!ReadFloats(e, a))
+                break;
+            read.push_back({a[0], a[1], a[2], a[3]});
+        }
+        if (!j->is_array() || read.size() != j->size())
+        {
+            Bad(name, "a list of colours [r, g, b, a]");
+            return;
+        }
+        v = std::move(read);
+    }
     void Field(const char* name, json& v) override
     {
         if (const json* j = Find(name))
@@ -220,6 +240,13 @@ public:
     void Field(const char* name, std::vector<int>& v) override { m_Out[name] = v; }
     void Field(const char* name, std::vector<float>& v) override { m_Out[name] = v; }
     void Field(const char* name, std::vector<std::string>& v) override { m_Out[name] = v; }
+    void Field(const char* name, std::vector<Color>& v) override
+    {
+        json list = json::array();
+        for (Color c : v)
+            list.push_back(ToJson(c));
+        m_Out[name] = std::move(list);
+    }
     void Field(const char* name, json& v) override { m_Out[name] = v; }
     void Reference(const char* name, RefField& ref) override { m_Out[name] = RefJson(ref.GetTarget()); }
     void ReferenceList(const char* name, RefListField& refs) override
@@ -267,6 +294,7 @@ public:
     void Field(const char*, std::vector<int>&) override {}
     void Field(const char*, std::vector<float>&) override {}
     void Field(const char*, std::vector<std::string>&) override {}
+    void Field(const char*, std::vector<Color>&) override {}
     void Field(const char*, json&) override {}
     void Reference(const char* name, RefField& ref) override
     {

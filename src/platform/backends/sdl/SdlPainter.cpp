@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/BuiltinResources.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SpriteCatalog.h"
@@ -24,19 +25,19 @@ SDL_Color ToSdl(Color c)
 }
 
 // The picture as 32-bit RGBA, or null (logged).
-SDL_Surface* LoadPicture(const AtlasInfo& info)
+SDL_Surface* LoadPicture(const std::filesystem::path& file, const char* what)
 {
-    SDL_Surface* loaded = IMG_Load(info.image.c_str());
+    SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded)
     {
-        Log::Error("Painter: cannot load the atlas picture '" + info.image.string() + "': " + IMG_GetError() +
-                   "; its sprites draw untextured.");
+        Log::Error(std::string("Painter: cannot load the ") + what + " '" + file.string() +
+                   "': " + IMG_GetError() + "; drawn untextured.");
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba)
-        Log::Error("Painter: cannot convert the atlas picture '" + info.image.string() +
+        Log::Error(std::string("Painter: cannot convert the ") + what + " '" + file.string() +
                    "': " + SDL_GetError());
     return rgba;
 }
@@ -68,13 +69,14 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const SpriteCatalog* catalog)
 
 SdlPainter::~SdlPainter()
 {
-    for (auto& [key, atlas] : m_Atlases)
-    {
-        if (atlas.normal)
-            SDL_DestroyTexture(atlas.normal);
-        if (atlas.grey)
-            SDL_DestroyTexture(atlas.grey);
-    }
+    for (auto* textures : {&m_Atlases, &m_Pictures})
+        for (auto& [key, atlas] : *textures)
+        {
+            if (atlas.normal)
+                SDL_DestroyTexture(atlas.normal);
+            if (atlas.grey)
+                SDL_DestroyTexture(atlas.grey);
+        }
     IMG_Quit();
 }
 
@@ -84,14 +86,29 @@ SdlPainter::AtlasTexture* SdlPainter::FindAtlas(std::string_view key)
         return it->second.info ? &it->second : nullptr;
     AtlasTexture& atlas = m_Atlases[std::string(key)];
     atlas.info = m_Catalog ? m_Catalog->FindAtlas(key) : nullptr;
+    if (atlas.info)
+        atlas.image = atlas.info->image;
     return atlas.info ? &atlas : nullptr;
+}
+
+SdlPainter::AtlasTexture* SdlPainter::FindPicture(std::string_view name)
+{
+    if (auto it = m_Pictures.find(name); it != m_Pictures.end())
+        return it->second.image.empty() ? nullptr : &it->second;
+    AtlasTexture& picture = m_Pictures[std::string(name)];
+    std::string error;
+    if (auto file = BuiltinResources::Resolve(name, AssetType::Picture, "png", &error))
+        picture.image = *file;
+    else
+        Log::Warning("Painter: picture '" + std::string(name) + "': " + error);
+    return picture.image.empty() ? nullptr : &picture;
 }
 
 SDL_Texture* SdlPainter::TextureOf(AtlasTexture& atlas, bool grey)
 {
     if (grey ? atlas.grey || atlas.greyFailed : atlas.normal || atlas.loadFailed)
         return grey ? atlas.grey : atlas.normal;
-    SDL_Surface* picture = LoadPicture(*atlas.info);
+    SDL_Surface* picture = LoadPicture(atlas.image, atlas.info ? "atlas picture" : "picture");
     SDL_Texture* texture = nullptr;
     if (picture)
     {
@@ -99,8 +116,7 @@ SDL_Texture* SdlPainter::TextureOf(AtlasTexture& atlas, bool grey)
             Desaturate(*picture);
         texture = SDL_CreateTextureFromSurface(m_Renderer, picture);
         if (!texture)
-            Log::Error("Painter: cannot make a texture of '" + atlas.info->image.string() +
-                       "': " + SDL_GetError());
+            Log::Error("Painter: cannot make a texture of '" + atlas.image.string() + "': " + SDL_GetError());
         else
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(picture);
@@ -190,7 +206,14 @@ void SdlPainter::Paint(const DrawList& list)
         SDL_Texture* texture = nullptr;
         const SpriteInfo* sprite = nullptr;
         const AtlasInfo* info = nullptr;
-        if (!command.sprite.Empty())
+        bool wholePicture = false;  // a picture of its own: the uvs span all of it
+        if (!command.sprite.Empty() && command.sprite.atlas.empty())
+        {
+            AtlasTexture* picture = FindPicture(command.sprite.sprite);
+            texture = picture ? TextureOf(*picture, command.grey) : nullptr;
+            wholePicture = texture != nullptr;
+        }
+        else if (!command.sprite.Empty())
         {
             AtlasTexture* atlas = FindAtlas(command.sprite.atlas);
             sprite = atlas ? m_Catalog->FindSprite(command.sprite.atlas, command.sprite.sprite) : nullptr;
@@ -214,7 +237,9 @@ void SdlPainter::Paint(const DrawList& list)
         }
         // The sprite's rectangle in the picture's uv space.
         float u0 = 0, v0 = 0, du = 0, dv = 0;
-        if (texture && sprite && info->width > 0 && info->height > 0)
+        if (wholePicture)
+            du = dv = 1;
+        else if (texture && sprite && info->width > 0 && info->height > 0)
         {
             u0 = static_cast<float>(sprite->x) / static_cast<float>(info->width);
             v0 = static_cast<float>(sprite->y) / static_cast<float>(info->height);

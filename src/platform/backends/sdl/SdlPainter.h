@@ -4,8 +4,12 @@
 // copy of the atlas, clip rectangles, and text through SdlTextPainter.
 // Atlas pictures are loaded with SDL2_image the first time a sprite of theirs is drawn; a
 // sprite the catalog does not know is drawn untextured in its vertex colours (logged once).
+// A sprite with no atlas is a picture of its own: its short name is resolved in the resource
+// tree as a .png (BuiltinResources, so it never leaves the tree) and loaded once; one that is
+// missing draws untextured (logged once).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,9 +51,11 @@ public:
     const Stats& GetLastStats() const { return m_Stats; }
 
 private:
+    // An atlas's picture, or a picture of its own (no info).
     struct AtlasTexture
     {
         const AtlasInfo* info = nullptr;
+        std::filesystem::path image;
         SDL_Texture* normal = nullptr;
         SDL_Texture* grey = nullptr;
         bool loadFailed = false;
@@ -63,6 +69,8 @@ private:
 
     // The atlas of a key (asset id text or name), or null when the catalog does not know it.
     AtlasTexture* FindAtlas(std::string_view key);
+    // The picture of a short name, or null when the resource tree has none (warned once).
+    AtlasTexture* FindPicture(std::string_view name);
     SDL_Texture* TextureOf(AtlasTexture& atlas, bool grey);
     void Flush();
     void SetClip(bool enabled, const SDL_Rect& rect);
@@ -72,6 +80,7 @@ private:
     const SpriteCatalog* m_Catalog;
     SdlTextPainter m_Text;
     std::unordered_map<std::string, AtlasTexture, StringHash, std::equal_to<>> m_Atlases;
+    std::unordered_map<std::string, AtlasTexture, StringHash, std::equal_to<>> m_Pictures;
     std::unordered_set<std::string> m_Warned;
     std::string m_WarnKey;
     // The batch being gathered: one texture (or none) under one clip.

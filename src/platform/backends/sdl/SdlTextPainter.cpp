@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/render/DrawList.h"
@@ -546,11 +547,81 @@ void SdlTextPainter::Draw(const DrawText& text)
                 paint(piece, ox, oy, text.outlineColor, alpha);
         }
     }
+    if (text.effects.gradient && !block.pieces.empty())
+        PaintGradient(text, block);
+    else
+        for (const Piece& piece : block.pieces)
+        {
+            const Color color = runs[piece.run].color;
+            paint(piece, 0, 0, color, color.a * text.alpha);
+        }
+    if (text.effects.underline && !block.pieces.empty())
+        PaintUnderline(text, block);
+}
+
+void SdlTextPainter::PaintGradient(const DrawText& text, const Block& block)
+{
+    const TextEffects& fx = text.effects;
+    // The glyphs' extent along the gradient, in pixels from the block's corner (y down).
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     for (const Piece& piece : block.pieces)
     {
-        const Color color = runs[piece.run].color;
-        paint(piece, 0, 0, color, color.a * text.alpha);
+        low = std::min(low, fx.gradientLeftToRight ? piece.x : piece.y);
+        high = std::max(high, fx.gradientLeftToRight ? piece.x + static_cast<float>(piece.w)
+                                                     : piece.y + static_cast<float>(piece.h));
     }
+    const float span = high - low;
+    // Along the gradient 0 at the bottom (left), 1 at the top (right); no extent: the bottom colour.
+    auto colourAt = [&](float along)
+    {
+        float t = span > 0 ? (along - low) / span : 0;
+        if (!fx.gradientLeftToRight)
+            t = 1 - t;  // y grows downwards
+        Color c = Color::Lerp(fx.gradientBottom, fx.gradientTop, std::clamp(t, 0.0f, 1.0f));
+        c.a *= text.alpha;
+        return SDL_Color{static_cast<Uint8>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255)),
+                         static_cast<Uint8>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255)),
+                         static_cast<Uint8>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)),
+                         static_cast<Uint8>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255))};
+    };
+    const float ox = std::round(text.rect.x), oy = std::round(text.rect.y);
+    for (const Piece& piece : block.pieces)
+    {
+        const float x0 = piece.x, y0 = piece.y;
+        const float x1 = x0 + static_cast<float>(piece.w), y1 = y0 + static_cast<float>(piece.h);
+        SDL_SetTextureColorMod(piece.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(piece.texture, 255);
+        const SDL_Vertex corners[4] = {
+            {{ox + x0, oy + y0}, colourAt(fx.gradientLeftToRight ? x0 : y0), {0, 0}},
+            {{ox + x1, oy + y0}, colourAt(fx.gradientLeftToRight ? x1 : y0), {1, 0}},
+            {{ox + x1, oy + y1}, colourAt(fx.gradientLeftToRight ? x1 : y1), {1, 1}},
+            {{ox + x0, oy + y1}, colourAt(fx.gradientLeftToRight ? x0 : y1), {0, 1}},
+        };
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(m_Renderer, piece.texture, corners, 4, indices, 6);
+    }
+}
+
+void SdlTextPainter::PaintUnderline(const DrawText& text, const Block& block)
+{
+    const TextEffects& fx = text.effects;
+    const float alpha = std::clamp(fx.underlineColor.a * text.alpha, 0.0f, 1.0f);
+    if (alpha <= 0 || fx.underlineThickness <= 0)
+        return;
+    const Piece& first = block.pieces.front();
+    const Piece& last = block.pieces.back();
+    const float left = first.x, right = last.x + static_cast<float>(last.w);
+    const float bottom = (first.y + static_cast<float>(first.h) + last.y + static_cast<float>(last.h)) / 2;
+    if (right <= left)
+        return;
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_Renderer, byte(fx.underlineColor.r), byte(fx.underlineColor.g),
+                           byte(fx.underlineColor.b), byte(alpha));
+    const SDL_FRect line{std::round(text.rect.x) + left,
+                         std::round(text.rect.y) + bottom + fx.underlineOffset, right - left,
+                         fx.underlineThickness};
+    SDL_RenderFillRectF(m_Renderer, &line);
 }
 
 void SdlTextPainter::DrawPlain(std::string_view utf8, Rect box, float pixelSize, Color color)

@@ -7,7 +7,8 @@
 // A laid-out block is cached with its rasterised pieces, keyed by what shapes it (the runs'
 // text, sizes and weights, the rectangle's size, the alignment): an unchanged text costs a
 // lookup and a few texture copies a frame. Colours are applied when painting (texture colour
-// and alpha modulation), so a fading or recoloured text is not rasterised again. Blocks unused
+// and alpha modulation, or per-corner colours for a gradient), so a fading or recoloured text
+// is not rasterised again; an underline is a filled rectangle under the pieces. Blocks unused
 // for a while are evicted.
 #pragma once
 
@@ -92,6 +93,9 @@ private:
     // An open font of a face at a pixel size with the style the file lacks; null when it cannot open.
     TTF_Font* FontFor(int face, int pixelSize, bool bold, bool italic);
     Block LayOut(const DrawText& text);
+    // The effects of a block (DrawText's gradient and underline) over its laid-out pieces.
+    void PaintGradient(const DrawText& text, const Block& block);
+    void PaintUnderline(const DrawText& text, const Block& block);
     void FreeBlock(Block& block);
 
     SDL_Renderer* m_Renderer;

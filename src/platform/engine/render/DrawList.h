@@ -67,6 +67,9 @@ struct DrawText
     // distance (pixels, y down); a painter fades it like the runs: by each run's alpha and `alpha`.
     Color outlineColor = Color::Black();
     Vector2 outlineDistance{1, -1};
+    // Its mesh effects, lengths in pixels. The underline fades with `alpha` like the runs, as the
+    // gradient's colours do; neither shows without a glyph.
+    TextEffects effects;
 };
 
 struct DrawCommand

@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/ui/MeshEffect.h"
 #include "platform/engine/ui/UIRaycaster.h"
 
 namespace Engine
@@ -162,7 +163,8 @@ struct SceneRenderer::Scratch
     std::vector<detail::MotionSlot> motions;
     std::vector<UIDrawItem> uiItems;
     std::vector<Vector2> fillPolygon;
-    std::vector<DrawVertex> polygon;
+    std::vector<UIVertex> mesh;  // an image's triangles in its own space, for its mesh effects
+    std::vector<BaseMeshEffect*> meshEffects;
     UIRaycaster raycaster;
     std::uint32_t sequence = 0;
 };

@@ -1,9 +1,12 @@
 // The UI part of the frame. UIRaycaster::CollectDrawList walks the canvases in drawing order
 // (sorting order, then tree order), with group alpha, mask clips and placement on screen; this
-// turns each graphic into triangles (Image) or a text block (Text), flipped to top-left pixels.
+// turns each graphic into triangles (Image: its mesh, rounded by the round-rect material, as its
+// mesh effects leave it) or a text block (Text, with its effects), flipped to top-left pixels.
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
+#include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/SceneRendererDetail.h"
@@ -19,12 +22,70 @@ namespace
 {
 using namespace detail;
 
-const Outline* FindOutline(const SceneObject& object)
+// The object's live Outline (null: none), and its live mesh effects in component order.
+const Outline* FindEffects(const SceneObject& object, std::vector<BaseMeshEffect*>& effects)
 {
+    effects.clear();
+    const Outline* outline = nullptr;
     for (const auto& component : object.GetComponents())
-        if (typeid(*component) == typeid(Outline) && component->IsActiveAndEnabled())
-            return static_cast<const Outline*>(component.get());
-    return nullptr;
+    {
+        if (!component->IsActiveAndEnabled())
+            continue;
+        if (typeid(*component) == typeid(Outline))
+        {
+            if (!outline)
+                outline = static_cast<const Outline*>(component.get());
+        }
+        else if (auto* effect = dynamic_cast<BaseMeshEffect*>(component.get()))
+            effects.push_back(effect);
+    }
+    return outline;
+}
+
+// Points per quarter circle of a rounded corner.
+constexpr int kCornerSteps = 6;
+
+// The rectangle with its corners rounded by radii (rx, ry), clamped to half its sides, as a
+// convex polygon in the order of Image's corners (bottom-left, top-left, top-right, bottom-right).
+void RoundCorners(const Rect& rect, float rx, float ry, std::vector<Vector2>& out)
+{
+    rx = std::clamp(rx, 0.0f, rect.width / 2);
+    ry = std::clamp(ry, 0.0f, rect.height / 2);
+    out.clear();
+    if (rx <= 0 || ry <= 0)
+    {
+        out = {{rect.x, rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}, {rect.XMax(), rect.y}};
+        return;
+    }
+    // Each corner's arc centre and the angle its quarter starts at, going clockwise (y up).
+    const struct
+    {
+        Vector2 centre;
+        float start;
+    } corners[4] = {{{rect.x + rx, rect.y + ry}, 270},
+                    {{rect.x + rx, rect.YMax() - ry}, 180},
+                    {{rect.XMax() - rx, rect.YMax() - ry}, 90},
+                    {{rect.XMax() - rx, rect.y + ry}, 0}};
+    for (const auto& corner : corners)
+        for (int k = 0; k <= kCornerSteps; ++k)
+        {
+            const float angle =
+                (corner.start - 90.0f * static_cast<float>(k) / kCornerSteps) * Mathf::Deg2Rad;
+            out.push_back({corner.centre.x + rx * std::cos(angle), corner.centre.y + ry * std::sin(angle)});
+        }
+}
+
+// The round-rect material's corner radii in the element's own space: "_RoundRadius" is in the
+// units of "_Width" and "_Height", so a drawn rectangle of another size scales its corners.
+bool RoundRadii(const Material& material, const Rect& rect, float& rx, float& ry)
+{
+    const float radius = material.GetFloat("_RoundRadius");
+    if (radius <= 0)
+        return false;
+    const float width = material.GetFloat("_Width"), height = material.GetFloat("_Height");
+    rx = width > 0 ? radius * rect.width / width : radius;
+    ry = height > 0 ? radius * rect.height / height : radius;
+    return true;
 }
 
 // Shrinks `rect` to the sprite's aspect ratio, keeping the pivot's place in it.
@@ -99,7 +160,7 @@ void SceneRenderer::BuildUI(World& world, DrawList& out)
         // Graphic alpha times group alpha is the item's; the group's share alone, for the parts
         // that do not fade with the graphic.
         const float groupAlpha = graphic.GetAlpha() > 0 ? item.alpha / graphic.GetAlpha() : 0;
-        const Outline* outline = FindOutline(graphic.GetSceneObject());
+        const Outline* outline = FindEffects(graphic.GetSceneObject(), s.meshEffects);
 
         if (const auto* image = dynamic_cast<const Image*>(&graphic))
         {
@@ -110,39 +171,62 @@ void SceneRenderer::BuildUI(World& world, DrawList& out)
             image->GetFillPolygon(rect, s.fillPolygon);
             if (s.fillPolygon.size() < 3 || rect.width <= 0 || rect.height <= 0)
                 continue;
+            // Rounded corners cut the whole rectangle; a partly filled image keeps its own outline.
+            float rx = 0, ry = 0;
+            const Material* material = graphic.GetMaterial().get();
+            if (material && material->GetName() == Graphic::kRoundRectMaterial &&
+                (image->GetType() == Image::Type::Simple || image->GetFillAmount() >= 1) &&
+                RoundRadii(*material, rect, rx, ry))
+                RoundCorners(rect, rx, ry, s.fillPolygon);
+
             const Color tint = graphic.GetColor();
-            const Color color{tint.r, tint.g, tint.b, item.alpha};
-            s.polygon.clear();
-            for (const Vector2& p : s.fillPolygon)
-                s.polygon.push_back({ToScreen(item, p, screenHeight),
-                                     {(p.x - rect.x) / rect.width, 1 - (p.y - rect.y) / rect.height},
-                                     color});
+            s.mesh.clear();
+            auto vertex = [&](Vector2 p) -> UIVertex {
+                return {p, {(p.x - rect.x) / rect.width, 1 - (p.y - rect.y) / rect.height}, tint};
+            };
+            for (std::size_t k = 1; k + 1 < s.fillPolygon.size(); ++k)
+            {
+                s.mesh.push_back(vertex(s.fillPolygon[0]));
+                s.mesh.push_back(vertex(s.fillPolygon[k]));
+                s.mesh.push_back(vertex(s.fillPolygon[k + 1]));
+            }
+            for (BaseMeshEffect* effect : s.meshEffects)
+                world.Guarded("UI mesh effect", [&] { effect->ModifyMesh(graphic, s.mesh); });
+            const std::size_t count = s.mesh.size() - s.mesh.size() % 3;
+            if (count == 0)
+                continue;
+
             const SpriteKey sprite{image->GetAtlas(), image->GetSprite()};
-            const int n = static_cast<int>(s.polygon.size());
             if (outline)
             {
-                Color effect = outline->GetEffectColor();
-                effect.a *= groupAlpha * (outline->GetUseGraphicAlpha() ? tint.a : 1);
+                const Color effect = outline->GetEffectColor();
                 const Vector2 d = outline->GetEffectDistance() * item.scaleFactor;
-                if (effect.a > 0)
+                if (effect.a * groupAlpha > 0)
                 {
                     const auto first = static_cast<std::uint32_t>(out.vertices.size());
                     for (Vector2 diagonal : kDiagonals)
                     {
                         const Vector2 shift{diagonal.x * d.x, diagonal.y * d.y};
-                        const std::size_t start = out.vertices.size();
-                        FanTriangles(s.polygon.data(), n, out.vertices);
-                        for (std::size_t k = start; k < out.vertices.size(); ++k)
+                        for (std::size_t k = 0; k < count; ++k)
                         {
-                            out.vertices[k].position += shift;
-                            out.vertices[k].color = effect;
+                            const UIVertex& v = s.mesh[k];
+                            Color c = effect;
+                            c.a *= groupAlpha * (outline->GetUseGraphicAlpha() ? v.color.a : 1);
+                            out.vertices.push_back(
+                                {ToScreen(item, v.position, screenHeight) + shift, v.uv, c});
                         }
                     }
                     AppendTriangles(out, first, sprite, image->IsGrey(), clip);
                 }
             }
             const auto first = static_cast<std::uint32_t>(out.vertices.size());
-            FanTriangles(s.polygon.data(), n, out.vertices);
+            for (std::size_t k = 0; k < count; ++k)
+            {
+                const UIVertex& v = s.mesh[k];
+                out.vertices.push_back({ToScreen(item, v.position, screenHeight),
+                                        v.uv,
+                                        {v.color.r, v.color.g, v.color.b, v.color.a * groupAlpha}});
+            }
             AppendTriangles(out, first, sprite, image->IsGrey(), clip);
             ++out.uiElements;
         }
@@ -174,6 +258,14 @@ void SceneRenderer::BuildUI(World& world, DrawList& out)
                     const Vector2 d = outline->GetEffectDistance() * item.scaleFactor;
                     block.outlineDistance = {d.x, -d.y};
                 }
+            }
+            if (!s.meshEffects.empty())
+            {
+                TextEffects& effects = block.effects;
+                for (BaseMeshEffect* effect : s.meshEffects)
+                    world.Guarded("UI mesh effect", [&] { effect->ModifyText(*text, effects); });
+                effects.underlineOffset *= item.scaleFactor;
+                effects.underlineThickness *= item.scaleFactor;
             }
             DrawCommand command;
             command.kind = DrawCommand::Kind::Text;

@@ -30,7 +30,7 @@ bool ReadInt(const nlohmann::json& object, const char* key, int& out, int minimu
 }
 
 // Empty when the index is sound (and `atlas` filled), else what is wrong with it.
-std::string ParseIndex(const nlohmann::json& json, AtlasInfo& atlas)
+std::string ParseIndexJson(const nlohmann::json& json, AtlasInfo& atlas)
 {
     if (!json.is_object())
         return "not a JSON object";
@@ -97,6 +97,13 @@ std::string ParseIndex(const nlohmann::json& json, AtlasInfo& atlas)
 
 }  // namespace
 
+bool SpriteCatalog::ParseIndex(std::string_view text, AtlasInfo& atlas, std::string& why)
+{
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    why = json.is_discarded() ? std::string("not JSON") : ParseIndexJson(json, atlas);
+    return why.empty();
+}
+
 int SpriteCatalog::LoadFolder(const std::filesystem::path& resourceRoot)
 {
     auto folder = resourceRoot / "SpriteAtlas";
@@ -130,10 +137,9 @@ bool SpriteCatalog::LoadIndex(const std::filesystem::path& indexFile)
         Log::Error("SpriteCatalog: could not read atlas index '" + indexFile.string() + "'; skipped.");
         return false;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
     AtlasInfo atlas;
-    std::string why = json.is_discarded() ? std::string("not JSON") : ParseIndex(json, atlas);
-    if (!why.empty())
+    std::string why;
+    if (!ParseIndex(*text, atlas, why))
     {
         Log::Error("SpriteCatalog: atlas index '" + indexFile.string() + "' is malformed (" + why +
                    "); skipped.");

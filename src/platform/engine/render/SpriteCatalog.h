@@ -64,6 +64,9 @@ public:
     int LoadFolder(const std::filesystem::path& resourceRoot);
     // Reads one index; false (and a log line) when it cannot be read or is malformed.
     bool LoadIndex(const std::filesystem::path& indexFile);
+    // Reads an index from its text into `atlas` (its picture path as the index names it, not yet
+    // placed beside the index); false with the reason in `why` when it is malformed.
+    static bool ParseIndex(std::string_view text, AtlasInfo& atlas, std::string& why);
 
     // By asset id as text ("40005") or by name ("Clothes"); null when unknown.
     const AtlasInfo* FindAtlas(std::string_view key) const;

@@ -19,12 +19,12 @@
 // ones, children above parents. CanvasGroup multiplies alpha down the tree and can switch off
 // interaction or raycast blocking for a subtree. Mask and RectMask2D clip to a rectangle.
 //
-// Widgets. Graphic (base) -> Image (atlas + sprite names, fills, grey material), Text (rich
-// text runs), with Outline as a separate effect. Selectable (base) -> Button, Toggle (with
-// ToggleGroup), Slider, InputField. ScrollRect scrolls a content rectangle in a viewport.
-// Widget events are UIEvent lists of Engine::Delegates (button->onClick.AddListener(...));
-// string fields of the same names ("onClick", "onValueChanged") carry what a form template
-// binds, for the form service to resolve.
+// Widgets. Graphic (base) -> Image (atlas + sprite names, fills, grey and rounded-rectangle
+// materials), Text (rich text runs), with Outline as a separate effect and BaseMeshEffect the
+// base of effects that change an image's mesh or add to a text (MeshEffect.h). Selectable (base) -> Button,
+// Toggle (with ToggleGroup), Slider, InputField. ScrollRect scrolls a content rectangle in a viewport. Widget
+// events are UIEvent lists of Engine::Delegates (button->onClick.AddListener(...)); string fields of the same
+// names ("onClick", "onValueChanged") carry what a form template binds, for the form service to resolve.
 //
 // Layout. HorizontalLayoutGroup, VerticalLayoutGroup and GridLayoutGroup place their children;
 // LayoutElement tunes one child; ContentSizeFitter sizes an element to its content.
@@ -59,6 +59,7 @@
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/LayoutGroup.h"
 #include "platform/engine/ui/Mask.h"
+#include "platform/engine/ui/MeshEffect.h"
 #include "platform/engine/ui/Outline.h"
 #include "platform/engine/ui/RaycastResult.h"
 #include "platform/engine/ui/RectMask2D.h"

@@ -1,5 +1,6 @@
-// Small value types shared by the UI widgets: alignment anchors, padding, axes, and the helper
-// that reads an enum field from a template and refuses values out of its range.
+// Small value types shared by the UI widgets: alignment anchors, padding, axes, what the painter
+// adds to a text's glyphs, and the helper that reads an enum field from a template and refuses
+// values out of its range.
 // Depends on FieldVisitor (and, in the .cpp, Log and SceneObject).
 #pragma once
 
@@ -31,6 +32,24 @@ enum class TextAnchor
     LowerLeft,
     LowerCenter,
     LowerRight,
+};
+
+// What the painter draws with a text's laid-out glyphs (mesh effects, MeshEffect.h, fill it in
+// canvas units; a draw list carries it in pixels).
+struct TextEffects
+{
+    // One line under the glyphs: from the left edge of the first to the right edge of the last,
+    // its top `underlineOffset` below the middle of those two glyphs' bottom edges.
+    bool underline = false;
+    Color underlineColor = Color::Black();
+    float underlineOffset = 1;
+    float underlineThickness = 2;
+    // Every glyph's colour replaced by bottom..top over the glyphs' extent (left..right with
+    // gradientLeftToRight); glyphs of no extent take the bottom colour.
+    bool gradient = false;
+    Color gradientTop = Color::White();
+    Color gradientBottom = Color::Black();
+    bool gradientLeftToRight = false;
 };
 
 // 0 left, 0.5 centre, 1 right.

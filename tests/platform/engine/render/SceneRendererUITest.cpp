@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/TempFolder.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -36,6 +38,25 @@ SceneObject* ColouredBox(UITest::Scene& scene, SceneObject* parent, const std::s
     box->GetComponent<Image>()->SetColor(color);
     return box;
 }
+
+// Appends one triangle to an image's mesh (in the element's space) and tints the mesh green; or
+// throws, to show the frame goes on without it.
+class AddTriangle final : public BaseMeshEffect
+{
+    MIROVA_COMPONENT(AddTriangle)
+
+public:
+    bool fail = false;
+    void ModifyMesh(const Graphic&, std::vector<UIVertex>& triangles) override
+    {
+        if (fail)
+            throw std::runtime_error("effect failed");
+        for (UIVertex& v : triangles)
+            v.color = {0, 1, 0, v.color.a};
+        for (Vector2 p : {Vector2{0, 0}, Vector2{10, 0}, Vector2{0, 10}})
+            triangles.push_back({p, {0, 0}, {1, 0, 0, 1}});
+    }
+};
 
 SceneObject* RootCanvas(UITest::Scene& scene, const std::string& name, int sortingOrder)
 {
@@ -255,4 +276,30 @@ TEST(SceneRendererUI, TextGetsPixelSizesFromTheCanvasScale)
     EXPECT_TRUE(block.outline);
     EXPECT_EQ(block.outlineColor, Color(0, 0, 0, 1));  // the painter fades it with the runs
     EXPECT_EQ(block.outlineDistance, Vector2(4, 6));
+}
+
+TEST(SceneRendererUI, MeshEffectsChangeAnImagesMeshBeforeItsOutlineAndTheGroupAlpha)
+{
+    UITest::Scene scene;
+    // The box's pivot (its centre) is the origin of its own space: canvas (300, 600).
+    SceneObject* box = ColouredBox(scene, nullptr, "Box", {1, 1, 1, 0.5f});
+    box->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    auto* effect = box->AddComponent<AddTriangle>();
+    SceneRenderer renderer;
+    DrawList list;
+    renderer.Build(scene.world, list);
+    ASSERT_EQ(list.vertices.size(), 9u) << "the quad's two triangles and the appended one";
+    EXPECT_EQ(list.vertices[0].color, (Color{0, 1, 0, 0.25f})) << "the graphic's alpha, then the group's";
+    EXPECT_EQ(list.vertices[6].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(list.vertices[6].position, (Vector2{300, 680}));  // pixels, y down
+
+    box->AddComponent<Outline>()->SetEffectColor({0, 0, 0, 1});
+    renderer.Build(scene.world, list);
+    EXPECT_EQ(list.vertices.size(), 9u * 5) << "four outline copies of the changed mesh, then the mesh";
+
+    LogCapture log;
+    effect->fail = true;
+    renderer.Build(scene.world, list);
+    EXPECT_TRUE(log.Contains("effect failed"));
+    EXPECT_GE(list.vertices.size(), 6u) << "the image is still drawn";
 }

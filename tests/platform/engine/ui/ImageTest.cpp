@@ -108,7 +108,7 @@ TEST(UIImage, SimpleImagesAndFullFillsCoverTheRectangleAndBadOriginsAreRefused)
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "fill origin 7"));
 
     image.SetGrey(true);
-    EXPECT_EQ(image.GetMaterial(), "UI/Gray");
+    EXPECT_EQ(image.GetMaterialName(), "UI/Gray");
     image.SetGrey(false);
-    EXPECT_TRUE(image.GetMaterial().empty());
+    EXPECT_TRUE(image.GetMaterialName().empty());
 }
