@@ -67,6 +67,8 @@ struct DrawText
     // distance (pixels, y down); a painter fades it like the runs: by each run's alpha and `alpha`.
     Color outlineColor = Color::Black();
     Vector2 outlineDistance{1, -1};
+    // The Text the block was made from, for tools that report on it (the form check).
+    const Text* source = nullptr;
 };
 
 struct DrawCommand
