@@ -284,8 +284,10 @@ TEST_F(LaunchPageTest, TheConsentSentenceIsLaidOutOnTwoLinesByLanguage)
         {Language::French, "Si vous acceptez la", {2, 3, 4, 5}},
         {Language::Spanish, "Si aceptas la", {4, 5}},
         {Language::Indonesian, "Jika Anda menyetujui", {4, 5}},
-        {Language::English, "If you agree with", {}},
-        {Language::Italian, "If you agree with", {}},  // no launch texts: English
+        // English is wider than the screen on one line: its last piece moves down.
+        {Language::English, "If you agree with", {5}},
+        {Language::Italian, "If you agree with", {5}},  // no launch texts: English
+        {Language::ChineseTraditional, "若您同意", {}},
     };
     for (const Case& c : cases)
     {
@@ -330,13 +332,14 @@ TEST_F(LaunchPageTest, EveryLaunchLanguageHasEveryTextAndNoneNamesAStoreVendor)
 
 TEST_F(LaunchPageTest, AFirstLineWiderThanTheScreenSendsTheLastPieceToTheSecondLine)
 {
+    GameEntry::Localization->SetLanguage(Language::ChineseTraditional);  // one line fits
     LaunchPage* page = Open();
     ASSERT_NE(page, nullptr);
     Frames(2);
     EXPECT_EQ(SecondLine(*page), std::vector<int>{});
     Object(*page, "firstLaunch/policyTextContainer/policyText_1")
         .GetComponent<Engine::Text>()
-        ->SetText("If you have read, understood and agree with every word of the");
+        ->SetText("若您已閱讀、理解並同意以下每一項條款的全部內容");
     Frames(1);
     EXPECT_EQ(SecondLine(*page), std::vector<int>{5});
     Frames(2);

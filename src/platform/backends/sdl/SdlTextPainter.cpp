@@ -22,6 +22,7 @@ constexpr long kCjkKorean = 1;
 // The engine's layout estimate gives a line 1.2 font sizes (Text::GetPreferredSize).
 constexpr float kLineHeight = 1.2f;
 constexpr int kMaxPixelSize = 400;
+constexpr float kPixelSizeSlack = 1.0f / 64;
 constexpr std::uint64_t kEvictAfterFrames = 120;
 constexpr std::size_t kMaxBlocks = 2048;
 
@@ -260,7 +261,9 @@ void SdlTextPainter::BreakLines(const DrawText& text, LineLayout& out)
         const TextRun& run = runs[r];
         const float px = run.fontSize > 0 ? static_cast<float>(run.fontSize) * text.runScale : text.fontSize;
         runPixels[r] = px;
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(px)));
+        // The font opens at whole pixels: rounded down, so that a text is never drawn wider than
+        // the layout's estimate for its size (a size a hair under a whole pixel still counts).
+        const int pixelSize = std::max(1, static_cast<int>(std::floor(px + kPixelSizeSlack)));
         const bool bold = baseBold || run.bold;
         const bool italic = baseItalic || run.italic;
         std::string_view s = run.text;
