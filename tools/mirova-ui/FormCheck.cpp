@@ -23,6 +23,7 @@
 #include "platform/engine/ui/UIRaycaster.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "shell/GameEntry.h"
+#include "ui/GuiForm.h"
 
 namespace MirovaUi
 {
@@ -334,6 +335,8 @@ FormStage::FormStage(const FormContent& content, const FormTemplate& form, Langu
     m_Root->GetComponent<Engine::Canvas>()->SetOverrideSorting(true);
     Engine::RectTransform::Require(*m_Root).StretchToParent();
     FillTexts();
+    if (auto* logic = m_Root->GetComponent<Mirova::GuiForm>())
+        logic->ArrangeForLanguage(language);
 }
 
 FormStage::~FormStage()

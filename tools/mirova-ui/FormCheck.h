@@ -3,8 +3,9 @@
 // do not fit their boxes, touch targets under 44 px and sprite names their atlases lack.
 // A template is built in a world of its own as the form service builds it (under a root canvas,
 // its root stretched over the screen), with every object shown so that every face of the form is
-// measured; no form code runs, so what code would write into a text is not seen, only what the
-// template and its localized keys hold. Depends on the content set, the engine's UI and renderer
+// measured; no form code runs but the form's ArrangeForLanguage (what it does to its own layout
+// for a language), so what code would write into a text is not seen, only what the template and
+// its localized keys hold. Depends on the content set, the engine's UI and renderer
 // and the SDL backend's text measure.
 #pragma once
 
