@@ -18,6 +18,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/UIEvent.h"
+#include "platform/framework/Language.h"
 #include "platform/framework/UIFormLogic.h"
 #include "shell/Enums.h"
 #include "shell/EventEntity.h"
@@ -62,6 +63,11 @@ public:
     void OnRefocus(const UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+
+    // What the form itself does to its template's layout for a language, needing no service and
+    // no open: the form check calls it on a template it builds without opening, once the texts
+    // are in, so that it measures what the game shows. Nothing by default.
+    virtual void ArrangeForLanguage(Framework::Language /*language*/) {}
 
     // The root canvas's sorting order now (0 before OnInit).
     int Depth() const;

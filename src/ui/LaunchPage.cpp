@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -40,6 +41,9 @@ constexpr std::array<const char*, LaunchPage::PieceCount> kPieceKeys = {
 constexpr std::string_view kLoadingTextKey = "loadingText";
 constexpr std::string_view kPlayTextKey = "playText";
 constexpr std::string_view kStatementKey = "statementGoogleText";
+// A TextAnchor row by its left anchor: plus 1 is its centre, plus 2 its right.
+constexpr int kLowerLeft = static_cast<int>(Engine::TextAnchor::LowerLeft);
+constexpr int kUpperLeft = static_cast<int>(Engine::TextAnchor::UpperLeft);
 
 Framework::Language CurrentLanguage()
 {
@@ -161,10 +165,25 @@ void LaunchPage::InitUI()
         prefs.SetString(Constant::Setting::ActivateDate, TimeUtils::FormatDateTimeText(TimeUtils::Now()));
     }
 
-    const Framework::Language textLanguage =
-        HasLocationText(kPieceKeys[0], language) ? language : Framework::Language::English;
+    const Framework::Language textLanguage = TextLanguage(language);
     FillTexts(textLanguage);
     ApplyLineLayout(textLanguage);
+}
+
+void LaunchPage::ArrangeForLanguage(Framework::Language language)
+{
+    if (locationMapping.empty())
+        ParseLocationMapping();
+    if (!policyTextContainerRect.Get())
+        if (Engine::SceneObject* line = policyTextContainer.Get())
+            policyTextContainerRect.Reset(line->GetComponent<Engine::RectTransform>());
+    ApplyLineLayout(TextLanguage(language));
+    KeepFirstLineOnScreen();
+}
+
+Framework::Language LaunchPage::TextLanguage(Framework::Language language) const
+{
+    return HasLocationText(kPieceKeys[0], language) ? language : Framework::Language::English;
 }
 
 void LaunchPage::FillTexts(Framework::Language language)
@@ -198,6 +217,38 @@ void LaunchPage::ApplyLineLayout(Framework::Language language)
     for (int number : SecondLinePieces(language))
         if (Engine::Text* piece = Piece(number))
             piece->GetSceneObject().SetParent(second, false);
+    AlignLines();
+}
+
+void LaunchPage::AlignLines()
+{
+    // Each line is a full touch target tall and the two touch: their words hug the edge they
+    // share, so the sentence reads as one while a link takes taps well above or below its words.
+    // A piece's box is its estimated width, a little more than its words: the first piece of a
+    // line keeps that room on its left and the last on its right, so it goes to the line's ends
+    // rather than between the words. A first piece that ends in a space is centred instead (the
+    // painter does not draw the spaces a line ends with, and that one is the gap to the next).
+    const std::pair<Engine::SceneObject*, int> lines[] = {{policyTextContainer.Get(), kLowerLeft},
+                                                          {policyTextContainer_2.Get(), kUpperLeft}};
+    for (const auto& [line, left] : lines)
+    {
+        if (!line)
+            continue;
+        std::vector<Engine::Text*> pieces;
+        for (std::size_t i = 0; i < line->GetChildCount(); ++i)
+            for (const auto& piece : policyText)
+                if (piece.Get() && &piece->GetSceneObject() == line->GetChild(i))
+                    pieces.push_back(piece.Get());
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+        {
+            int column = 1;
+            if (pieces.size() > 1 && i == 0 && !pieces[i]->GetPlainText().ends_with(' '))
+                column = 2;
+            else if (pieces.size() > 1 && i + 1 == pieces.size())
+                column = 0;
+            pieces[i]->SetAlignment(static_cast<Engine::TextAnchor>(left + column));
+        }
+    }
 }
 
 void LaunchPage::OnPlayButton()
@@ -250,7 +301,10 @@ void LaunchPage::KeepFirstLineOnScreen()
         return;
     Engine::UILayout::Rebuild(*first);
     if (rect->GetSize().x > UIRootWidth())
+    {
         last->GetSceneObject().SetParent(second, false);
+        AlignLines();
+    }
 }
 
 float LaunchPage::UIRootWidth() const

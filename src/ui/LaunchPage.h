@@ -76,6 +76,9 @@ public:
     void InitUI();
     // Hides the panel, shows the bar and starts it.
     void OnPlayButton();
+    // The consent sentence's lines for the language (English's when it has no launch texts) and
+    // the width rule, as InitUI and OnUpdate apply them.
+    void ArrangeForLanguage(Framework::Language language) override;
     // Both open the privacy-policy page in the system browser.
     void OnEULA();
     void OnPP();
@@ -100,10 +103,14 @@ private:
     using LanguageTexts = std::map<Framework::Language, std::string>;
 
     void ParseLocationMapping();
+    // The language whose launch texts show: `language`, or English when it has none.
+    Framework::Language TextLanguage(Framework::Language language) const;
     void FillTexts(Framework::Language language);
     // All pieces back on the first line in order, then the language's pieces onto the second.
     void ApplyLineLayout(Framework::Language language);
     void KeepFirstLineOnScreen();
+    // Each piece's alignment by its place on its line.
+    void AlignLines();
     void FinishLoading();
     void OpenPrivacyPolicy();
     Engine::Text* Piece(int number) const;  // 1 … 5

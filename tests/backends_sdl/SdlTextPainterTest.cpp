@@ -1,9 +1,11 @@
 // SdlTextPainter through SdlPainter: a text block's runs paint in their colours inside the
-// block's rectangle and nowhere else; texts with nothing to show paint nothing. Needs the Noto
-// fonts the painter looks for (skipped without them).
+// block's rectangle and nowhere else; texts with nothing to show paint nothing; Measure reports
+// the lines Draw paints. Needs the Noto fonts the painter looks for (skipped without them).
 #include "platform/backends/sdl/SdlTextPainter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,117 @@ TEST_F(SdlTextPainterTest, AGradientRecoloursTheGlyphsFromBottomToTopOrLeftToRig
         ASSERT_GT(secondCount, 10);
         EXPECT_LT(firstHalf / firstCount + 0.2, secondHalf / secondCount);
     }
+}
+
+
+TEST_F(SdlTextPainterTest, MeasureReportsTheLinesAWidthBreaksATextInto)
+{
+    auto measure = [&](const std::vector<TextRun>& runs, float width)
+    {
+        Engine::DrawText text;
+        text.rect = {0, 0, width, 40};
+        text.runs = &runs;
+        text.fontSize = 20;
+        return m_Painter.GetText().Measure(text);
+    };
+    const std::vector<TextRun> words = {{"Mirova runway show", {1, 1, 1, 1}}};
+    const std::vector<TextRun> word = {{"Datenschutzerklaerung", {1, 1, 1, 1}}};
+    const std::vector<TextRun> lineFeed = {{"one\ntwo", {1, 1, 1, 1}}};
+    const std::vector<TextRun> bigRun = {{"Big", {1, 1, 1, 1}, 30}};
+    const struct
+    {
+        const char* name;
+        const std::vector<TextRun>* runs;
+        float width;
+        int lines;  // 0: more than one
+        bool broken;
+    } cases[] = {
+        {"fits one line", &words, 400, 1, false},   {"wraps at spaces", &words, 90, 3, false},
+        {"a word too wide", &word, 60, 0, true},    {"a line feed", &lineFeed, 400, 2, false},
+        {"no width: no wrap", &words, 0, 1, false}, {"a run's own size", &bigRun, 400, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto extent = measure(*c.runs, c.width);
+        if (c.lines > 0)
+            EXPECT_EQ(extent.lines, c.lines);
+        else
+            EXPECT_GT(extent.lines, 1);
+        EXPECT_EQ(extent.brokenWord, c.broken ? (*c.runs)[0].text : "");
+        if (c.width > 0)
+        {
+            EXPECT_LE(extent.width, c.width);
+        }
+        EXPECT_GT(extent.width, 0);
+    }
+    // Each line is 1.2 of its font size; a run with a size of its own sets its line's.
+    EXPECT_FLOAT_EQ(measure(words, 90).height, 3 * 24.0f);
+    EXPECT_FLOAT_EQ(measure(bigRun, 400).height, 36.0f);
+    EXPECT_EQ(measure({}, 100).lines, 0);
+}
+
+TEST_F(SdlTextPainterTest, MeasuredExtentHoldsWhatDrawPaints)
+{
+    // Words wrapped at spaces, and one word wider than the block broken between its letters.
+    const std::vector<TextRun> words = {{"HHH HHH HHH", {1, 1, 1, 1}}};
+    const std::vector<TextRun> word = {{"HHHHHHHHHHHH", {1, 1, 1, 1}}};
+    for (const std::vector<TextRun>* runs : {&words, &word})
+    {
+        SCOPED_TRACE((*runs)[0].text);
+        Engine::DrawText text;
+        text.rect = {8, 4, 60, 56};
+        text.runs = runs;
+        text.fontSize = 14;
+        text.alignment = Engine::TextAnchor::UpperLeft;
+        const auto extent = m_Painter.GetText().Measure(text);
+        EXPECT_GE(extent.lines, 2);
+        EXPECT_LE(extent.width, text.rect.width);
+
+        m_List.Clear();
+        m_List.texts.push_back(text);
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Text;
+        m_List.commands.push_back(command);
+        m_Painter.Paint(m_List);
+        int minX = kWidth, maxX = -1, minY = kHeight, maxY = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (m_Canvas.At(x, y) != Rgba{0, 0, 0, 255})
+                {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        ASSERT_GE(maxX, 0) << "nothing painted";
+        // The painted letters lie inside the measured lines, and reach down into the second one.
+        EXPECT_GE(minX, 8);
+        EXPECT_LE(maxX, 8 + static_cast<int>(std::ceil(extent.width)));
+        EXPECT_GE(minY, 4);
+        EXPECT_LE(maxY, 4 + static_cast<int>(std::ceil(extent.height)));
+        EXPECT_GT(maxY, 4 + static_cast<int>(extent.height / 2));
+    }
+}
+
+TEST_F(SdlTextPainterTest, PunctuationTheThaiFaceLacksComesFromTheLatinFace)
+{
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf"))
+        GTEST_SKIP() << "no Noto Sans Thai on this machine";
+    auto width = [&](const char* utf8)
+    {
+        const std::vector<TextRun> runs = {{utf8, {1, 1, 1, 1}}};
+        Engine::DrawText text;
+        text.rect = {0, 0, 0, 40};  // one line
+        text.runs = &runs;
+        text.fontSize = 20;
+        return m_Painter.GetText().Measure(text).width;
+    };
+    // Thai text with the dots, digits and marks it takes from the text around it: each as wide as
+    // in the Latin face (the Thai face would show empty boxes, wider than dots).
+    EXPECT_NEAR(width("\u0E01\u0E33\u0E25\u0E31\u0E07\u0E42\u0E2B\u0E25\u0E14..."),
+                width("\u0E01\u0E33\u0E25\u0E31\u0E07\u0E42\u0E2B\u0E25\u0E14") + width("..."), 1.5);
+    EXPECT_NEAR(width("\u0E0112?"), width("\u0E01") + width("12?"), 1.5);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/ConfigComponent.h"
 #include "platform/framework/DataTableComponent.h"
@@ -284,8 +285,10 @@ TEST_F(LaunchPageTest, TheConsentSentenceIsLaidOutOnTwoLinesByLanguage)
         {Language::French, "Si vous acceptez la", {2, 3, 4, 5}},
         {Language::Spanish, "Si aceptas la", {4, 5}},
         {Language::Indonesian, "Jika Anda menyetujui", {4, 5}},
-        {Language::English, "If you agree with", {}},
-        {Language::Italian, "If you agree with", {}},  // no launch texts: English
+        // English is wider than the screen on one line: its last piece moves down.
+        {Language::English, "If you agree with", {5}},
+        {Language::Italian, "If you agree with", {5}},  // no launch texts: English
+        {Language::ChineseTraditional, "若您同意", {}},
     };
     for (const Case& c : cases)
     {
@@ -330,17 +333,93 @@ TEST_F(LaunchPageTest, EveryLaunchLanguageHasEveryTextAndNoneNamesAStoreVendor)
 
 TEST_F(LaunchPageTest, AFirstLineWiderThanTheScreenSendsTheLastPieceToTheSecondLine)
 {
+    GameEntry::Localization->SetLanguage(Language::ChineseTraditional);  // one line fits
     LaunchPage* page = Open();
     ASSERT_NE(page, nullptr);
     Frames(2);
     EXPECT_EQ(SecondLine(*page), std::vector<int>{});
     Object(*page, "firstLaunch/policyTextContainer/policyText_1")
         .GetComponent<Engine::Text>()
-        ->SetText("If you have read, understood and agree with every word of the");
+        ->SetText("若您已閱讀、理解並同意以下每一項條款的全部內容");
     Frames(1);
     EXPECT_EQ(SecondLine(*page), std::vector<int>{5});
     Frames(2);
     EXPECT_EQ(SecondLine(*page), std::vector<int>{5});
+}
+
+TEST_F(LaunchPageTest, InEveryLanguageTheSentenceFitsTheScreenAndEachLinkIsAFullTouchTargetClearOfPlay)
+{
+    using Engine::TextAnchor;
+    auto rectOf = [](LaunchPage& page, const std::string& path)
+    { return Object(page, path.c_str()).GetComponent<Engine::RectTransform>()->GetWorldRect(); };
+    for (Language language :
+         {Language::English, Language::German, Language::Spanish, Language::French, Language::Indonesian,
+          Language::Japanese, Language::Korean, Language::PortuguesePortugal, Language::Russian,
+          Language::Thai, Language::ChineseTraditional, Language::Vietnamese})
+    {
+        SCOPED_TRACE(std::string(Framework::LanguageName(language)));
+        GameEntry::Localization->SetLanguage(language);
+        LaunchPage* page = Open();
+        ASSERT_NE(page, nullptr);
+        Frames(2);
+        const float screen =
+            page->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldRect().width;
+        const Engine::Rect play = rectOf(*page, "firstLaunch/playButton");
+        const Engine::Rect first = rectOf(*page, "firstLaunch/policyTextContainer");
+        const Engine::Rect second = rectOf(*page, "firstLaunch/policyTextContainer_2");
+        EXPECT_LE(first.width, screen);
+        EXPECT_LE(second.width, screen);
+        EXPECT_GE(second.YMax(), play.YMax());  // both lines above PLAY, the second under the first
+        EXPECT_LE(second.YMax(), first.y + 0.01f);
+        for (const char* link : {"policyText_2", "policyText_4"})
+        {
+            Engine::SceneObject* piece =
+                page->GetSceneObject().Find("firstLaunch/policyTextContainer/" + std::string(link));
+            if (!piece)
+                piece = &Object(*page, ("firstLaunch/policyTextContainer_2/" + std::string(link)).c_str());
+            const Engine::Rect r = piece->GetComponent<Engine::RectTransform>()->GetWorldRect();
+            EXPECT_GE(r.width, 88 - 0.01f) << link;  // 44 px on a 360-pixel-wide phone
+            EXPECT_GE(r.height, 88 - 0.01f) << link;
+            EXPECT_GE(r.y, play.YMax()) << link;
+        }
+        Close();
+    }
+
+    // The words hug the edge the lines share; a line's first piece takes the room the estimate
+    // leaves on its left and its last piece that on its right (a first piece ending in a space
+    // is centred: the space is its gap to the next).
+    struct Case
+    {
+        Language language;
+        std::vector<TextAnchor> first, second;  // by piece, in line order
+    };
+    const Case cases[] = {
+        {Language::English,
+         {TextAnchor::LowerRight, TextAnchor::LowerCenter, TextAnchor::LowerCenter, TextAnchor::LowerLeft},
+         {TextAnchor::UpperCenter}},
+        {Language::French,
+         {TextAnchor::LowerCenter},
+         {TextAnchor::UpperCenter, TextAnchor::UpperCenter, TextAnchor::UpperCenter, TextAnchor::UpperLeft}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(Framework::LanguageName(c.language)));
+        GameEntry::Localization->SetLanguage(c.language);
+        LaunchPage* page = Open();
+        ASSERT_NE(page, nullptr);
+        Frames(2);
+        auto alignments = [&](const char* line)
+        {
+            std::vector<TextAnchor> out;
+            Engine::SceneObject& container = Object(*page, line);
+            for (std::size_t i = 0; i < container.GetChildCount(); ++i)
+                out.push_back(container.GetChild(i)->GetComponent<Engine::Text>()->GetAlignment());
+            return out;
+        };
+        EXPECT_EQ(alignments("firstLaunch/policyTextContainer"), c.first);
+        EXPECT_EQ(alignments("firstLaunch/policyTextContainer_2"), c.second);
+        Close();
+    }
 }
 
 TEST_F(LaunchPageTest, PolicyLinksOpenTheConfiguredAddressThroughTheRecordingBrowser)

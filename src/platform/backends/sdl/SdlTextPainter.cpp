@@ -23,6 +23,7 @@ constexpr long kCjkKorean = 1;
 // The engine's layout estimate gives a line 1.2 font sizes (Text::GetPreferredSize).
 constexpr float kLineHeight = 1.2f;
 constexpr int kMaxPixelSize = 400;
+constexpr float kPixelSizeSlack = 1.0f / 64;
 constexpr std::uint64_t kEvictAfterFrames = 120;
 constexpr std::size_t kMaxBlocks = 2048;
 
@@ -124,7 +125,7 @@ struct Token
     bool unitStart = true;  // a line may break before it
 };
 
-float Measure(TTF_Font* font, const std::string& text)
+float TextWidth(TTF_Font* font, const std::string& text)
 {
     int w = 0, h = 0;
     if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
@@ -235,9 +236,18 @@ void SdlTextPainter::FreeBlock(Block& block)
     block.pieces.clear();
 }
 
-SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
+// The lines of a block before they are placed and rasterised: what Draw paints and Measure
+// reports come from the same breaking.
+struct SdlTextPainter::LineLayout
 {
-    ++m_LayoutsThisFrame;
+    std::vector<Line> lines;
+    std::vector<float> runPixels;  // each run's pixel size
+    float total = 0;               // the lines' advances together
+    std::string brokenWord;        // the first unit broken between letters
+};
+
+void SdlTextPainter::BreakLines(const DrawText& text, LineLayout& out)
+{
     const std::vector<TextRun>& runs = *text.runs;
     const bool baseBold = text.style == Text::FontStyle::Bold || text.style == Text::FontStyle::BoldAndItalic;
     const bool baseItalic =
@@ -245,13 +255,16 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
 
     // 1. Tokens: words split where the script (so the font) changes, spaces, line feeds.
     std::vector<Token> tokens;
-    std::vector<float> runPixels(runs.size());
+    std::vector<float>& runPixels = out.runPixels;
+    runPixels.assign(runs.size(), 0);
     for (std::uint32_t r = 0; r < runs.size(); ++r)
     {
         const TextRun& run = runs[r];
         const float px = run.fontSize > 0 ? static_cast<float>(run.fontSize) * text.runScale : text.fontSize;
         runPixels[r] = px;
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(px)));
+        // The font opens at whole pixels: rounded down, so that a text is never drawn wider than
+        // the layout's estimate for its size (a size a hair under a whole pixel still counts).
+        const int pixelSize = std::max(1, static_cast<int>(std::floor(px + kPixelSizeSlack)));
         const bool bold = baseBold || run.bold;
         const bool italic = baseItalic || run.italic;
         std::string_view s = run.text;
@@ -303,6 +316,12 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
             }
             if (kind == CharKind::Neutral || IsCombining(c.cp))
                 script = haveScript ? current : Script::Other;
+            // Digits and punctuation that the script's face lacks (the Thai face has none of
+            // them) come from the Latin face, not as empty boxes.
+            if (kind == CharKind::Neutral && script != Script::Other)
+                if (TTF_Font* face = FontFor(FaceFor(script, bold, italic), pixelSize, bold, italic);
+                    face && !TTF_GlyphIsProvided32(face, static_cast<Uint32>(c.cp)))
+                    script = Script::Other;
             const bool ideograph = kind == CharKind::Letter && script == Script::Cjk;
             // A break opportunity before each ideograph or kana (but not before closing marks) and
             // between an ideograph and a following letter of another script.
@@ -329,11 +348,12 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
     }
     for (Token& token : tokens)
         if (!token.newline)
-            token.width = Measure(token.font, token.text);
+            token.width = TextWidth(token.font, token.text);
 
     // 2. Lines: fill up to the width, breaking before a unit (a word and the tokens glued to it).
     const float maxWidth = text.rect.width > 0 ? text.rect.width : 0;
-    std::vector<Line> lines(1);
+    std::vector<Line>& lines = out.lines;
+    lines.assign(1, Line());
     auto finishLine = [&]
     {
         Line& line = lines.back();
@@ -379,6 +399,9 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
         if (maxWidth > 0 && unitWidth > maxWidth)
         {
             // Wider than the whole line: break it between letters (never before a mark).
+            if (out.brokenWord.empty())
+                for (std::size_t t = i; t < end; ++t)
+                    out.brokenWord += tokens[t].text;
             for (std::size_t t = i; t < end; ++t)
             {
                 const Token& whole = tokens[t];
@@ -393,13 +416,15 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
                         clusterEnd = Decode(s, clusterEnd).end;
                     const std::string cluster(s.substr(pos, clusterEnd - pos));
                     pos = clusterEnd;
-                    const float w = Measure(whole.font, cluster);
-                    if (!lines.back().tokens.empty() &&
-                        lines.back().width + Measure(whole.font, part.text) + w > maxWidth)
+                    const float w = TextWidth(whole.font, cluster);
+                    // The letters gathered so far count too: a word that begins a line is
+                    // broken as well (each line keeps at least one letter).
+                    if ((!lines.back().tokens.empty() || !part.text.empty()) &&
+                        lines.back().width + TextWidth(whole.font, part.text) + w > maxWidth)
                     {
                         if (!part.text.empty())
                         {
-                            part.width = Measure(part.font, part.text);
+                            part.width = TextWidth(part.font, part.text);
                             append(part);
                             part.text.clear();
                         }
@@ -409,7 +434,7 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
                 }
                 if (!part.text.empty())
                 {
-                    part.width = Measure(part.font, part.text);
+                    part.width = TextWidth(part.font, part.text);
                     append(std::move(part));
                 }
             }
@@ -422,9 +447,8 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
     finishLine();
     lines.pop_back();
 
-    // 3. Placement: lines of 1.2 font sizes times the spacing, the glyph box centred in each,
-    // the block placed in the rectangle by the anchor.
-    float total = 0;
+    // 3. Line heights: 1.2 font sizes times the spacing.
+    out.total = 0;
     for (Line& line : lines)
     {
         for (const Token& token : line.tokens)
@@ -438,10 +462,21 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
         }
         if (line.pixelSize <= 0)
             line.pixelSize = text.fontSize;
-        total += line.pixelSize * kLineHeight * text.lineSpacing;
+        out.total += line.pixelSize * kLineHeight * text.lineSpacing;
     }
+}
+
+SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
+{
+    ++m_LayoutsThisFrame;
+    LineLayout layout;
+    BreakLines(text, layout);
+    std::vector<Line>& lines = layout.lines;
+
+    // Placement: the glyph box centred in each line, the block placed in the rectangle by the
+    // anchor; one texture per stretch of one run in one font.
     Block block;
-    float top = (text.rect.height - total) * AnchorFractionFromTop(text.alignment);
+    float top = (text.rect.height - layout.total) * AnchorFractionFromTop(text.alignment);
     const float fractionX = AnchorFractionX(text.alignment);
     for (Line& line : lines)
     {
@@ -451,7 +486,6 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
         float x = (text.rect.width - line.width) * fractionX;
         for (std::size_t t = 0; t < line.tokens.size();)
         {
-            // One texture per stretch of one run in one font.
             std::size_t end = t + 1;
             std::string piece = line.tokens[t].text;
             float width = line.tokens[t].width;
@@ -483,6 +517,21 @@ SdlTextPainter::Block SdlTextPainter::LayOut(const DrawText& text)
         top += advance;
     }
     return block;
+}
+
+SdlTextPainter::TextExtent SdlTextPainter::Measure(const DrawText& text)
+{
+    TextExtent extent;
+    if (!text.runs || text.runs->empty() || !m_HasFonts)
+        return extent;
+    LineLayout layout;
+    BreakLines(text, layout);
+    extent.lines = static_cast<int>(layout.lines.size());
+    for (const Line& line : layout.lines)
+        extent.width = std::max(extent.width, line.width);
+    extent.height = layout.total;
+    extent.brokenWord = std::move(layout.brokenWord);
+    return extent;
 }
 
 void SdlTextPainter::Draw(const DrawText& text)

@@ -43,6 +43,18 @@ public:
 
     // Paints one block; the clip rectangle is the caller's.
     void Draw(const DrawText& text);
+    // What Draw lays out for a block, measured without rasterising (the form check): the lines
+    // it breaks into at the rectangle's width, the widest of them and their height together.
+    struct TextExtent
+    {
+        int lines = 0;
+        float width = 0;   // pixels
+        float height = 0;  // pixels: each line 1.2 of its largest font size, times the spacing
+        // The first word wider than the rectangle, which Draw breaks between letters; empty
+        // when every word fits a line.
+        std::string brokenWord;
+    };
+    TextExtent Measure(const DrawText& text);
     // Plain one-colour text in a box (the debug overlay).
     void DrawPlain(std::string_view utf8, Rect box, float pixelSize, Color color);
     // Once a frame, after painting: evicts the blocks not used for a while.
@@ -92,6 +104,8 @@ private:
     int FaceFor(Script script, bool bold, bool italic) const;
     // An open font of a face at a pixel size with the style the file lacks; null when it cannot open.
     TTF_Font* FontFor(int face, int pixelSize, bool bold, bool italic);
+    struct LineLayout;
+    void BreakLines(const DrawText& text, LineLayout& out);
     Block LayOut(const DrawText& text);
     // The effects of a block (DrawText's gradient and underline) over its laid-out pieces.
     void PaintGradient(const DrawText& text, const Block& block);

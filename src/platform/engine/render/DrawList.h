@@ -70,6 +70,8 @@ struct DrawText
     // Its mesh effects, lengths in pixels. The underline fades with `alpha` like the runs, as the
     // gradient's colours do; neither shows without a glyph.
     TextEffects effects;
+    // The Text the block was made from, for tools that report on it (the form check).
+    const Text* source = nullptr;
 };
 
 struct DrawCommand

@@ -245,6 +245,7 @@ void SceneRenderer::BuildUI(World& world, DrawList& out)
             block.lineSpacing = text->GetLineSpacing();
             block.color = graphic.GetColor();
             block.alpha = groupAlpha;
+            block.source = text;
             if (outline)
             {
                 // The painter fades the outline with each run's alpha (the text's colour alpha

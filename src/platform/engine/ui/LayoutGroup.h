@@ -21,7 +21,8 @@ struct LayoutChild
     RectTransform* rect = nullptr;
     Vector2 size;  // current size
     // Per axis: the LayoutElement's when set, else a nested group's, else a text's estimate when
-    // it is measured in layout, else 0 (sprite sizes are not measured).
+    // it is measured in layout, else 0 (sprite sizes are not measured); never below the
+    // LayoutElement's minimum.
     Vector2 preferred;
     Vector2 flexible;  // share of spare room (0: none)
 };

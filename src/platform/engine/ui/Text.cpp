@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/ui/UILayout.h"
@@ -230,36 +231,100 @@ long NextCodePoint(std::string_view text, std::size_t& i)
     return cp;
 }
 
-// Advance of one code point in ems of a typical sans-serif face.
-float AdvanceInEms(long cp)
+// Advances in hundredths of an em, each an upper bound of what the window's faces give the
+// character (Noto Sans, Noto Sans Thai and Noto Sans CJK; regular, and bold divided by
+// kBoldWidening) from 10 px up, where hinting rounds every glyph to whole pixels: alone (with
+// the overhang of its ink) and inside a word. Printable ASCII, U+0020 ... U+007E; digits and
+// punctuation also as the Thai and CJK faces draw them.
+constexpr std::array<std::uint8_t, 95> kAscii = {
+    30, 38, 57, 70, 60, 95, 82, 35,  40, 40, 60, 60, 35, 40, 35, 48,  //  !"#$%&'()*+,-./
+    60, 60, 60, 60, 64, 60, 60, 60,  60, 60, 35, 35, 60, 60, 60, 52,  // 0123456789:;<=>?
+    97, 73, 70, 70, 75, 60, 55, 75,  77, 40, 48, 70, 57, 94, 80, 82,  // @ABCDEFGHIJKLMNO
+    64, 82, 70, 60, 62, 77, 69, 100, 69, 67, 60, 40, 48, 40, 60, 62,  // PQRSTUVWXYZ[\]^_
+    64, 60, 65, 52, 65, 60, 48, 65,  67, 32, 42, 67, 32, 96, 67, 64,  // `abcdefghijklmno
+    65, 65, 48, 52, 48, 67, 60, 87,  61, 60, 52, 42, 60, 43, 60,      // pqrstuvwxyz{|}~
+};
+// Accented and other Latin letters by an ASCII letter at least as wide, alone (an accent may
+// reach past a narrow letter) and inside a word: their base letter when that is wide enough,
+// else the narrowest wider one. U+00C0 ... U+017F ('+' for the signs x and /), then the
+// Vietnamese letters U+1EA0 ... U+1EF9; the horned O and U (U+01A0 ...) are in the code.
+constexpr std::string_view kLatinLetters =
+    "AAAAAAWCEEEEIJLjDNOOOOO+OUUUUYPAaaaaaaMceeeeIIcfonooooo+ouuuuyby"   // U+00C0
+    "AaAaAaCcCcCcCLDNDBEeEeEeEeEeGgGgGgGgHHOhccjfJfIiIiAxFcKkhLILlEfL"   // U+0100
+    "fLfNnNnNnHNhOoOoOhmWRrRrRcSsSsSsSsTtTaTfUuUuUuUuUuUuWwYyYZzZzZzf";  // U+0140
+constexpr std::string_view kVietnameseLetters =
+    "AaAaAhAVAxAaAaAaAaAaAaAaEeEeEeYhYVxxEeEeIIIiOoOoOhOVOoOoOoMHMHMHMHMHUuUuMwMwMwMwMwYyYyYyYy";
+// Cyrillic U+0400 ... U+045F.
+constexpr std::array<std::uint8_t, 96> kCyrillic = {
+    60, 60, 79, 59, 70, 60, 40, 41, 48,  96,  100, 79, 71, 81, 70,  77,  // ЀЁЂЃЄЅІЇЈЉЊЋЌЍЎЏ
+    73, 65, 70, 59, 78, 60, 95, 67, 81,  81,  71,  75, 94, 77, 82,  77,  // АБВГДЕЖЗИЙКЛМНОП
+    64, 70, 62, 70, 85, 69, 80, 73, 108, 112, 73,  90, 67, 67, 110, 76,  // РСТУФХЦЧШЩЪЫЬЭЮЯ
+    60, 64, 63, 50, 69, 60, 89, 57, 71,  71,  67,  63, 83, 67, 64,  67,  // абвгдежзийклмноп
+    65, 52, 57, 60, 80, 61, 71, 67, 95,  95,  73,  85, 64, 52, 87,  60,  // рстуфхцчшщъыьэюя
+    60, 60, 67, 52, 55, 52, 32, 48, 42,  88,  93,  67, 67, 71, 60,  67,  // ѐёђѓєѕіїјљњћќѝўџ
+};
+// Thai U+0E01 ... U+0E5B; the vowel signs above and below and the tone marks take nothing.
+constexpr std::array<std::uint8_t, 91> kThai = {
+    64, 60, 60, 65, 67, 64, 58, 57, 64, 60, 60, 94, 94, 64, 64, 60,  // U+0E01
+    67, 94, 94, 65, 67, 64, 65, 59, 65, 64, 64, 69, 70, 73, 76, 64,  // U+0E11
+    65, 64, 52, 64, 60, 64, 52, 67, 70, 61, 62, 76, 60, 60, 55, 38,  // U+0E21
+    0,  45, 78, 0,  0,  0,  0,  0,  0,  0,  64, 64, 64, 64, 62, 38,  // U+0E31
+    67, 43, 38, 46, 45, 64, 0,  0,  0,  0,  0,  0,  0,  0,  64, 60,  // U+0E41
+    59, 65, 60, 58, 58, 55, 76, 60, 57, 81, 91,                      // U+0E51
+};
+// What the tables do not name: one em, the advance of an ideograph and of the replacement
+// character that stands for a broken byte, and at least that of most other letters.
+constexpr int kWide = 100;
+constexpr int kRareCyrillic = 135;  // the widest letters of the rest of the Cyrillic block
+
+int Hundredths(char letter)
 {
-    constexpr float kAverage = 0.55f;
+    return kAscii[static_cast<unsigned char>(letter) - 0x20];
+}
+
+// Advance of one code point in hundredths of an em (-1: a byte that is not UTF-8).
+int AdvanceInHundredths(long cp)
+{
     if (cp < 0)
-        return kAverage;
-    if (cp == ' ')
-        return 0.28f;
-    if (cp < 0x80)
+        return kWide;
+    if (cp == '\t')
+        return Hundredths(' ');
+    if (cp < 0x20)
+        return 0;
+    if (cp < 0x7f)
+        return Hundredths(static_cast<char>(cp));
+    if (cp == 0xa0)
+        return Hundredths(' ');
+    if (cp >= 0xc0 && cp <= 0x17f)
+        return Hundredths(kLatinLetters[static_cast<std::size_t>(cp - 0xc0)]);
+    if (cp >= 0x1ea0 && cp <= 0x1ef9)
+        return Hundredths(kVietnameseLetters[static_cast<std::size_t>(cp - 0x1ea0)]);
+    switch (cp)
     {
-        const char c = static_cast<char>(cp);
-        if (std::string_view("iljtfrI.,:;'!|()[]").find(c) != std::string_view::npos)
-            return 0.3f;
-        if (c == 'm' || c == 'w' || c == 'M' || c == 'W' || c == '@')
-            return 0.85f;
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            return 0.65f;
-        return cp < 0x20 ? 0.0f : 0.52f;
+        case 0x1a0:
+        case 0x1af:
+            return Hundredths('M');
+        case 0x1a1:
+            return Hundredths('H');
+        case 0x1b0:
+            return Hundredths('w');
+        default:
+            break;
     }
-    // Combining marks, Thai vowel signs above and below and tone marks, zero-width characters.
-    if ((cp >= 0x0300 && cp <= 0x036f) || cp == 0x0e31 || (cp >= 0x0e34 && cp <= 0x0e3a) ||
-        (cp >= 0x0e47 && cp <= 0x0e4e) || (cp >= 0x200b && cp <= 0x200f) || cp == 0xfeff)
-        return 0.0f;
-    // Hangul, CJK punctuation, kana and ideographs, full-width forms.
-    if ((cp >= 0x1100 && cp <= 0x11ff) || (cp >= 0x2e80 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) ||
-        (cp >= 0xf900 && cp <= 0xfaff) || (cp >= 0xff00 && cp <= 0xff60) || (cp >= 0x20000 && cp <= 0x3ffff))
-        return 1.0f;
-    if (cp >= 0x0400 && cp <= 0x04ff)
-        return 0.6f;
-    return kAverage;
+    if (cp >= 0x0400 && cp <= 0x045f)
+        return kCyrillic[static_cast<std::size_t>(cp - 0x0400)];
+    if (cp >= 0x0460 && cp <= 0x052f)
+        return kRareCyrillic;
+    if (cp >= 0x0e01 && cp <= 0x0e5b)
+        return kThai[static_cast<std::size_t>(cp - 0x0e01)];
+    // Combining marks and the characters that only steer (zero-width spaces and joiners,
+    // direction marks, word joiners, the byte order mark).
+    if ((cp >= 0x0300 && cp <= 0x036f) || (cp >= 0x200b && cp <= 0x200f) || (cp >= 0x202a && cp <= 0x202e) ||
+        (cp >= 0x2060 && cp <= 0x206f) || cp == 0xfeff)
+        return 0;
+    // Hangul, CJK punctuation, kana and ideographs, full-width forms, general punctuation and
+    // everything else: one em.
+    return kWide;
 }
 
 constexpr float kLineHeightEms = 1.2f;
@@ -303,10 +368,11 @@ void Text::SetMeasureInLayout(bool value)
 
 float Text::EstimateWidth(std::string_view utf8, int fontSize, bool bold)
 {
-    float ems = 0;
+    int hundredths = 0;
     for (std::size_t i = 0; i < utf8.size();)
-        ems += AdvanceInEms(NextCodePoint(utf8, i));
-    return ems * static_cast<float>(fontSize) * (bold ? kBoldWidening : 1.0f);
+        hundredths += AdvanceInHundredths(NextCodePoint(utf8, i));
+    return static_cast<float>(hundredths) / 100.0f * static_cast<float>(fontSize) *
+           (bold ? kBoldWidening : 1.0f);
 }
 
 Vector2 Text::GetPreferredSize() const

@@ -7,8 +7,8 @@
 // fades every run. Depends on Graphic and UITypes.
 //
 // Sizes are estimated, never measured with a font file, so layouts come out the same headless
-// and in a window: see GetPreferredSize. With measureInLayout on, the layout pass takes that
-// estimate as the element's preferred size; off (the default), the template sizes the element.
+// and in a window: see GetPreferredSize and EstimateWidth. With measureInLayout on, the layout pass takes
+// that estimate as the element's preferred size; off (the default), the template sizes the element.
 #pragma once
 
 #include <string>
@@ -76,11 +76,12 @@ public:
     // The estimated drawn size in canvas units, markup removed: the widest line (lines split at
     // "\n"), and the line count times the font size times 1.2 times lineSpacing.
     Vector2 GetPreferredSize() const;
-    // Estimated advance of one line of UTF-8 text in a typical sans-serif face: each character
-    // takes a share of `fontSize` by its kind (spaces and narrow Latin letters less, capitals
-    // and wide letters more, Cyrillic and Thai about average, Thai vowel and tone marks and
-    // other combining marks nothing, CJK ideographs, kana, Hangul and full-width forms one em);
-    // bold is 6 % wider. Bytes that are not UTF-8 count as one average character each.
+    // Estimated advance of one line of UTF-8 text: a safe upper bound of what the window's
+    // faces draw from 10 px up (see Text.cpp), so that a box sized by it holds its text there,
+    // yet close enough not to waste room: each character by its own table entry (ASCII,
+    // Latin letters with their accents, Cyrillic, Thai), combining and Thai vowel and tone marks
+    // nothing, ideographs, kana, Hangul and whatever the tables do not name one em; bold is 6 %
+    // wider. A byte that is not UTF-8 counts as one em.
     static float EstimateWidth(std::string_view utf8, int fontSize, bool bold = false);
 
     // Reads `text` into runs with the given base style (`out` is replaced).

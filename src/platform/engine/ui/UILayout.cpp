@@ -1,5 +1,6 @@
 #include "platform/engine/ui/UILayout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -168,14 +169,22 @@ void UILayout::RunPass(detail::UITree& tree, bool rootIsCanvas)
         }
         if (Live(node.layoutElement))
         {
-            const Vector2 p = node.layoutElement->GetPreferredSize(),
+            const Vector2 p = node.layoutElement->GetPreferredSize(), m = node.layoutElement->GetMinSize(),
                           f = node.layoutElement->GetFlexibleSize();
             for (int axis = 0; axis < 2; ++axis)
+            {
+                float& size = axis == 0 ? preferred.x : preferred.y;
                 if (const float wanted = axis == 0 ? p.x : p.y; wanted >= 0)
                 {
-                    (axis == 0 ? preferred.x : preferred.y) = wanted;
+                    size = wanted;
                     known[axis] = true;
                 }
+                if (const float least = axis == 0 ? m.x : m.y; least >= 0)
+                {
+                    size = std::max(size, least);
+                    known[axis] = true;
+                }
+            }
             flexible = {std::max(f.x, 0.0f), std::max(f.y, 0.0f)};
         }
         node.preferred = preferred;

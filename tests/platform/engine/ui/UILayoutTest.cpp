@@ -174,3 +174,27 @@ TEST_F(UILayoutGroups, ASteadyTreeIsNotLaidOutAgain)
     scene.Frame();
     EXPECT_FALSE(UILayout::Rebuild(*panel));
 }
+
+TEST_F(UILayoutGroups, AMinimumSizeWidensAChildThatPrefersLessAndLeavesALargerOneAlone)
+{
+    SceneObject* panel = Panel();
+    auto* row = panel->AddComponent<HorizontalLayoutGroup>();
+    row->SetChildControl(true, true);
+    panel->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    std::vector<SceneObject*> cells = Children(panel, 3, {1, 1});
+    Text* word = cells[0]->AddComponent<Text>();
+    word->SetFontSize(20);
+    word->SetMeasureInLayout(true);
+    word->SetText("ok");
+    cells[0]->AddComponent<LayoutElement>()->SetMinSize({88, 88});
+    auto* wide = cells[1]->AddComponent<LayoutElement>();
+    wide->SetPreferredSize({120, 30});
+    wide->SetMinSize({88, -1});
+    cells[2]->AddComponent<LayoutElement>()->SetMinSize({-1, 50});  // no width of its own
+    UILayout::Rebuild(*panel);
+    // The panel takes the row's preferred width; the cells hang from its top edge (y = 300).
+    EXPECT_EQ(scene.Rect(panel).GetSize(), (Vector2{208, 200}));
+    ExpectRect(World(cells[0]), {100, 212, 88, 88}, "a short word takes the minimum");
+    ExpectRect(World(cells[1]), {188, 270, 120, 30}, "a larger preference stays");
+    EXPECT_EQ(scene.Rect(cells[2]).GetSize(), (Vector2{0, 50}));
+}
