@@ -44,12 +44,7 @@ TEST(UITouchPenetrate, AClickReachesTheElementsUnderItInHitOrder)
         UITest::Scene scene;
         std::vector<std::string> clicked;
         // Later siblings draw above earlier ones: Bottom, Middle, then the pass-through on top.
-        for (const char* name : {"Bottom", "Middle", "Top"})
-        {
-            Engine::SceneObject* box = scene.Box(nullptr, name, kAt);
-            box->AddComponent<Engine::Button>()->onClick.AddListener([&clicked, name]
-                                                                     { clicked.push_back(name); });
-        }
+        Stack(scene, clicked, {"Bottom", "Middle", "Top"});
         // An element off the pointer gets nothing.
         scene.Box(nullptr, "Aside", {600, 100})
             ->AddComponent<Engine::Button>()
@@ -66,14 +61,7 @@ TEST(UITouchPenetrate, TwoStackedPassThroughsHandTheClickOnOnce)
 {
     UITest::Scene scene;
     std::vector<std::string> clicked;
-    for (const char* name : {"Bottom", "Lower", "Upper"})
-    {
-        Engine::SceneObject* box = scene.Box(nullptr, name, kAt);
-        box->AddComponent<Engine::Button>()->onClick.AddListener([&clicked, name]
-                                                                 { clicked.push_back(name); });
-        if (std::string(name) != "Bottom")
-            box->AddComponent<Mirova::UITouchPenetrate>()->PenetrateOneLayer = false;
-    }
+    Stack(scene, clicked, {"Bottom", "Lower", "Upper"}, {"Lower", "Upper"});
     scene.Frame();
     scene.Tap(kAt);
     EXPECT_EQ(clicked, (std::vector<std::string>{"Upper", "Lower", "Bottom"}));
