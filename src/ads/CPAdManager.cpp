@@ -13,9 +13,48 @@ void CPAdManager::showInterstitialAD(std::string_view placement, InterstitialVal
     ++InterstitialRequests;
     LastInterstitialPlacement = std::string(placement);
     LastInterstitialValType = valType;
-    Engine::Log::Info("CPAdManager: interstitial " + LastInterstitialPlacement + " requested (no ad service; not shown).");
+    Engine::Log::Info("CPAdManager: interstitial " + LastInterstitialPlacement +
+                      " requested (no ad service; not shown).");
     if (close)
         close(false);
+}
+
+void CPAdManager::ShowRewardedAD(std::string_view placement, const AdTextCallBack& shownCallBack,
+                                 const AdTextCallBack& /*clickCallBack*/, const AdTextCallBack& closeCallBack,
+                                 const AdRewardCallBack& rewardCallBack, const AdFailCallBack& failCallBack)
+{
+    ++RewardedRequests;
+    LastRewardedPlacement = std::string(placement);
+    // Copies: a callback may end the screen that owns the originals.
+    const std::string shownPlacement = LastRewardedPlacement;
+    if (WatchRewardedAds)
+    {
+        Engine::Log::Info("CPAdManager: rewarded ad " + shownPlacement +
+                          " counted as watched (no ad service).");
+        if (shownCallBack)
+            shownCallBack(shownPlacement);
+        if (rewardCallBack)
+            rewardCallBack(shownPlacement, AdReward{});
+        if (closeCallBack)
+            closeCallBack(shownPlacement);
+        return;
+    }
+    Engine::Log::Info("CPAdManager: rewarded ad " + shownPlacement +
+                      " requested (no ad service; not shown).");
+    if (failCallBack)
+        failCallBack(shownPlacement, NoAdServiceError);
+}
+
+void CPAdManager::showBannerAD(std::string_view placement)
+{
+    ++BannerRequests;
+    LastBannerPlacement = std::string(placement);
+    BannerShown = true;
+}
+
+void CPAdManager::hideBannerAD()
+{
+    BannerShown = false;
 }
 
 }  // namespace Mirova

@@ -1,12 +1,15 @@
 // CPAdManager: the one door screens use for ads. Until the ad service and its pacing exist, an
-// interstitial request shows nothing and answers its callback at once with false (no ad shown),
-// so callers go on exactly as after a failed ad.
+// interstitial request shows nothing and answers its callback at once with false (no ad shown), a
+// rewarded request answers its fail callback at once (no reward), and a banner request is only
+// noted; so callers go on exactly as after a failed ad.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "ads/AdCallbacks.h"
 
 namespace Mirova
 {
@@ -33,10 +36,29 @@ public:
     static void showInterstitialAD(std::string_view placement, InterstitialValType valType,
                                    const std::function<void(bool)>& close = {});
 
+    // The fail callback is called at once with NoAdServiceError; the others never. With
+    // WatchRewardedAds set instead the ad counts as watched to its end: shown, reward (an empty
+    // one), close, in that order, at once.
+    static void ShowRewardedAD(std::string_view placement, const AdTextCallBack& shownCallBack = {},
+                               const AdTextCallBack& clickCallBack = {},
+                               const AdTextCallBack& closeCallBack = {},
+                               const AdRewardCallBack& rewardCallBack = {},
+                               const AdFailCallBack& failCallBack = {});
+    static constexpr int NoAdServiceError = -1;
+    inline static bool WatchRewardedAds = false;
+
+    static void showBannerAD(std::string_view placement);
+    static void hideBannerAD();
+
     // The requests made so far (placement and kind of the latest), for tests and the console.
     inline static int InterstitialRequests = 0;
     inline static std::string LastInterstitialPlacement;
     inline static InterstitialValType LastInterstitialValType = InterstitialValType::ValTypeDefault;
+    inline static int RewardedRequests = 0;
+    inline static std::string LastRewardedPlacement;
+    inline static int BannerRequests = 0;
+    inline static std::string LastBannerPlacement;
+    inline static bool BannerShown = false;
 };
 
 }  // namespace Mirova

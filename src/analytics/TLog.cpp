@@ -28,6 +28,30 @@ void TLog::game_settlement(int level, std::string_view result, int coins, std::s
                       {"speed_up", fmt::format("{}", speed_up)}}});
 }
 
+void TLog::home_page_show(int level, int coins)
+{
+    Record(TLogEvent{"home_page_show",
+                     {{"level", fmt::format("{}", level)}, {"coins", fmt::format("{}", coins)}}});
+}
+
+void TLog::achieved_level(int level)
+{
+    Record(TLogEvent{fmt::format("achieved_level_{0}", level), {}});
+}
+
+void TLog::dressing_entrance(int level, std::string_view action, int coins)
+{
+    Record(TLogEvent{"dressing_entrance",
+                     {{"level", fmt::format("{}", level)},
+                      {"action", std::string(action)},
+                      {"coins", fmt::format("{}", coins)}}});
+}
+
+void TLog::super_star_click(int level)
+{
+    Record(TLogEvent{"super_star_click", {{"level", fmt::format("{}", level)}}});
+}
+
 const std::deque<TLogEvent>& TLog::RecentEvents()
 {
     return Kept();

@@ -30,6 +30,12 @@ public:
     // `user_level` the user layer name; `speed_up` the level's speed factor (shortest float text).
     static void game_settlement(int level, std::string_view result, int coins, std::string_view theme,
                                 std::string_view user_level, float speed_up);
+    // The main form back at its start screen; then "achieved_level_{level}" (no parameters).
+    static void home_page_show(int level, int coins);
+    static void achieved_level(int level);
+    // The dressing-room entrance of the main form: `action` "show" or "click".
+    static void dressing_entrance(int level, std::string_view action, int coins);
+    static void super_star_click(int level);
 
     // Oldest first; at most kKeptEvents. Empty until the game sends its first event.
     static const std::deque<TLogEvent>& RecentEvents();

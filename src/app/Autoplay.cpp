@@ -25,11 +25,12 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
-#include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SettingComponent.h"
+#include "platform/framework/UIComponent.h"
+#include "resources/AssetTable.h"
+#include "screens/GamePropsInnerUI.h"
 #include "shell/Constant.h"
 #include "shell/GameEntry.h"
-#include "state/ItemProxy.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
 
@@ -56,31 +57,94 @@ constexpr double kEndShowSeconds = 60;
 // sequence of draws does not depend on the strategy's.
 constexpr std::uint64_t kBotSeedSalt = 0x626f742d7069636bULL;
 
-// While no main form is open, the bot stands in for it: the level controller tells this view
-// what the form would show, and the bot answers as the player would on those screens.
+// The bot stands between the level controller and the main form: it notes what the player would
+// react to and passes every call on to the real form when one is open, so a window shows the
+// level as the bot plays it. The attack list is the bot's to answer, so that call stays here.
 class StandInMainForm final : public Mirova::MainFormView
 {
 public:
-    void ShowButtonsWith(const std::vector<const DRBodyParts*>&) override {}
-    void ShowGuide() override { guideShowing = true; }
-    void HideStarButton() override {}
-    void ShowAddScoreText(int) override {}
-    void SetPlayerPoints(int, float) override {}
-    void SetEnemyPoints(int) override {}
-    void SetUpProcess(float) override {}
-    void HideSelectView() override {}
-    void LevelEnd(bool isWin) override { levelResult = isWin; }
+    void ShowButtonsWith(const std::vector<const DRBodyParts*>& bodyParts) override
+    {
+        if (form)
+            form->ShowButtonsWith(bodyParts);
+    }
+    void ShowGuide() override
+    {
+        guideShowing = true;
+        if (form)
+            form->ShowGuide();
+    }
+    void CloseGuide() override
+    {
+        guideShowing = false;
+        if (form)
+            form->CloseGuide();
+    }
+    void HideStarButton() override
+    {
+        if (form)
+            form->HideStarButton();
+    }
+    void ShowAddScoreText(int score) override
+    {
+        if (form)
+            form->ShowAddScoreText(score);
+    }
+    void SetPlayerPoints(int point, float delay) override
+    {
+        if (form)
+            form->SetPlayerPoints(point, delay);
+    }
+    void SetEnemyPoints(int point) override
+    {
+        if (form)
+            form->SetEnemyPoints(point);
+    }
+    void SetUpProcess(float percentage) override
+    {
+        if (form)
+            form->SetUpProcess(percentage);
+    }
+    void HideSelectView() override
+    {
+        if (form)
+            form->HideSelectView();
+    }
+    void LevelEnd(bool isWin) override
+    {
+        levelResult = isWin;
+        if (form)
+            form->LevelEnd(isWin);
+    }
     void ShowKickList() override { kickListShown = true; }
     void ShowSkipBtn(bool show) override
     {
         if (!show && levelResult)
             resultOpened = true;
+        if (form)
+            form->ShowSkipBtn(show);
     }
-    void BackToBeforeStart() override {}
-    void BeginGame(bool) override {}
+    void BackToBeforeStart() override
+    {
+        if (form)
+            form->BackToBeforeStart();
+    }
+    void BeginGame(bool isDoubleHeart) override
+    {
+        if (form)
+            form->BeginGame(isDoubleHeart);
+    }
 
-    void Reset() { *this = StandInMainForm(); }
+    // A new level: what the bot watches starts afresh; the real form stays.
+    void Reset()
+    {
+        guideShowing = false;
+        kickListShown = false;
+        levelResult.reset();
+        resultOpened = false;
+    }
 
+    Mirova::MainFormView* form = nullptr;  // the real main form, when one is open
     bool guideShowing = false;
     bool kickListShown = false;
     std::optional<bool> levelResult;  // set by LevelSuccess
@@ -101,6 +165,15 @@ Json PickJson(const DRTheme& theme, ClothesType type, const DRBodyParts* piece, 
     pick["correct"] = piece != nullptr && piece->Theme == theme.Id();
     pick["points"] = piece ? PickPoints(theme, *piece, player) : 0;
     return pick;
+}
+
+// The main form is loading, or open but not yet handed to the level.
+bool MainFormComing()
+{
+    Framework::UIComponent* ui = Mirova::GameEntry::UI;
+    const auto info =
+        Mirova::AssetTable::Instance().AssetInfoByAssetID(static_cast<int>(Mirova::UIFormType::UIMainForm));
+    return ui && info && (ui->IsLoadingUIForm(info->ProjectPath()) || ui->HasUIForm(info->ProjectPath()));
 }
 
 double Rounded(double seconds)
@@ -126,7 +199,7 @@ public:
     ~Bot()
     {
         if (PlayerManager* level = PlayerManager::Instance(); level && level->MainForm() == &m_View)
-            level->SetMainform(nullptr);
+            level->SetMainform(m_View.form);
     }
 
     int Run()
@@ -266,13 +339,16 @@ private:
         }
         if (!Console("until procedure ProcedureCatwalk " + std::to_string(static_cast<int>(kLaunchSeconds))))
             return false;
+        // The main form opens a few frames after the scene and is handed to the level then; a
+        // form that cannot load leaves the bot to play without one.
         return RunUntil(
             []
             {
                 const PlayerManager* level = PlayerManager::Instance();
-                return level && level->currentTheme() && !level->patterns().empty();
+                return level && level->currentTheme() && !level->patterns().empty() &&
+                       (level->MainForm() || !MainFormComing());
             },
-            kLevelBuildSeconds, "the first level's build");
+            kLevelBuildSeconds, "the first level's build and its main form");
     }
 
     // The level controller, or null (logged) when the catwalk scene went away.
@@ -290,6 +366,11 @@ private:
     {
         if (!m_View.guideShowing)
             return;
+        if (m_View.form)
+        {
+            m_View.CloseGuide();
+            return;
+        }
         m_View.guideShowing = false;
         level.PauseGame(false);
         if (Framework::SettingComponent* settings = Mirova::GameEntry::Setting)
@@ -299,31 +380,17 @@ private:
         }
     }
 
-    // The attack list's send: the last-used prop when the player owns it, else the first owned.
-    const DRGameProp* ChooseGameProp() const
-    {
-        const auto* props =
-            Mirova::GameEntry::DataTable ? Mirova::GameEntry::DataTable->GetDataTable<DRGameProp>() : nullptr;
-        const Mirova::ItemProxy* items = Mirova::ProxyManager::ItemProxy();
-        const Mirova::UserProxy* user = Mirova::ProxyManager::UserProxy();
-        if (!props || !items)
-            return nullptr;
-        if (user && items->HasItem(user->SelectingAni()))
-            if (const DRGameProp* last = props->GetDataRow(user->SelectingAni()))
-                return last;
-        return props->GetDataRow([items](const DRGameProp& row) { return items->HasItem(row.Id()); });
-    }
-
     bool PlayLevel(Json& line)
     {
         PlayerManager* level = Level();
         Mirova::UserProxy* user = Mirova::ProxyManager::UserProxy();
         if (!level || !user)
             return Fail("no level controller or no player state");
-        if (!level->MainForm())
+        if (level->MainForm() != &m_View)
+        {
+            m_View.form = level->MainForm();
             level->SetMainform(&m_View);
-        else if (level->MainForm() != &m_View)
-            return Fail("a main form is open: the bot does not tap through its buttons yet");
+        }
         m_View.Reset();
         const DRTheme* theme = level->currentTheme();
         if (!theme)
@@ -345,7 +412,10 @@ private:
 
         // The start tap of the main form's start screen.
         const int scoreBefore = level->CurrentScore();
-        level->StartGame(1.0f);
+        if (m_View.form)
+            m_View.BeginGame(false);
+        else
+            level->StartGame(1.0f);
         const int bonus = level->CurrentScore() - scoreBefore;
         if (!RunUntil([&] { return level->isGameStart(); }, kStartMoveSeconds, "the start of the walk"))
             return false;
@@ -392,7 +462,8 @@ private:
         {
             if (!RunUntil([&] { return m_View.kickListShown; }, kEndShowSeconds, "the attack list"))
                 return false;
-            const DRGameProp* prop = ChooseGameProp();
+            // The attack list's send when the player leaves it alone.
+            const DRGameProp* prop = Mirova::GamePropsInnerUI::DefaultProp();
             if (!prop)
                 return Fail("the player owns no attack prop to send");
             level->SelectGameProp(*prop);

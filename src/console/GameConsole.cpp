@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <any>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,7 @@
 #include "platform/framework/UIFormLogic.h"
 #include "shell/Enums.h"
 #include "shell/GameEntry.h"
+#include "ui/UIExtension.h"
 
 namespace Mirova
 {
@@ -44,6 +46,7 @@ constexpr double kDefaultUntilTimeout = 30.0;
 constexpr double kMaxRunSeconds = 24.0 * 3600.0;  // one command never runs more game time than this
 constexpr long kMaxRunFrames = static_cast<long>(kMaxRunSeconds * 45.0);
 constexpr long kDefaultLogLines = 10;
+constexpr double kOpenSeconds = 10.0;  // `open` waits this long at most for the form to load
 
 struct FormTypeName
 {
@@ -99,6 +102,24 @@ std::optional<int> FormTypeByName(const std::string& name)
         if (name == entry.name)
             return static_cast<int>(entry.type);
     return std::nullopt;
+}
+
+// A form's user data from console JSON: nothing, a flag, a whole number (int), a number (float),
+// a text; objects and arrays stay JSON.
+std::any UserDataFromJson(const nlohmann::json& value)
+{
+    if (value.is_null())
+        return {};
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+        value <= std::numeric_limits<int>::max())
+        return value.get<int>();
+    if (value.is_number())
+        return value.get<float>();
+    if (value.is_string())
+        return value.get<std::string>();
+    return value;
 }
 
 std::vector<std::string> SplitWords(const std::string& line)
@@ -158,7 +179,6 @@ std::string Error(const std::string& message)
 {
     return "error " + message;
 }
-
 
 json FormJson(const Framework::UIFormLogic& form)
 {
@@ -364,13 +384,22 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
     auto bind = [this](std::string (GameConsole::*handler)(const Args&))
     { return [this, handler](const Args& args) { return (this->*handler)(args); }; };
     m_Commands = {
-        {"frames", bind(&GameConsole::Frames)}, {"seconds", bind(&GameConsole::Seconds)},
-        {"until", bind(&GameConsole::Until)},   {"procedure", bind(&GameConsole::Procedure)},
-        {"forms", bind(&GameConsole::Forms)},   {"ui", bind(&GameConsole::Ui)},
-        {"click", bind(&GameConsole::Click)},   {"setting", bind(&GameConsole::Setting)},
-        {"pref", bind(&GameConsole::Pref)},     {"log", bind(&GameConsole::LogLines)},
-        {"quit", bind(&GameConsole::Quit)},     {"state", bind(&GameConsole::State)},
-        {"call", bind(&GameConsole::Call)},     {"events", bind(&GameConsole::Events)},
+        {"frames", bind(&GameConsole::Frames)},
+        {"seconds", bind(&GameConsole::Seconds)},
+        {"until", bind(&GameConsole::Until)},
+        {"procedure", bind(&GameConsole::Procedure)},
+        {"forms", bind(&GameConsole::Forms)},
+        {"ui", bind(&GameConsole::Ui)},
+        {"click", bind(&GameConsole::Click)},
+        {"setting", bind(&GameConsole::Setting)},
+        {"open", bind(&GameConsole::Open)},
+        {"close", bind(&GameConsole::Close)},
+        {"pref", bind(&GameConsole::Pref)},
+        {"log", bind(&GameConsole::LogLines)},
+        {"quit", bind(&GameConsole::Quit)},
+        {"state", bind(&GameConsole::State)},
+        {"call", bind(&GameConsole::Call)},
+        {"events", bind(&GameConsole::Events)},
         {"tap", [this](const Args& args) { return TapCommand(m_World, args, [this] { RunFrames(1); }); }},
         {"key", [this](const Args& args) { return KeyCommand(m_World, args, [this] { RunFrames(1); }); }},
         {"character",
@@ -589,6 +618,53 @@ std::string GameConsole::Click(const Args& args)
     return Ok({{"hit", hitJson}});
 }
 
+// Opens a form by form type name or id with its user data, then runs frames until it has loaded
+// (or its load failed): the answer is the open form, as `forms` lists it.
+std::string GameConsole::Open(const Args& args)
+{
+    if (args.empty())
+        return Error("open takes: open FORM [JSON] (FORM a form name such as UIMainForm or its id)");
+    const std::optional<long> number = ParseWhole(args[0]);
+    const std::optional<int> type =
+        number ? std::optional<int>(static_cast<int>(*number)) : FormTypeByName(args[0]);
+    if (!type || (number && (*number < 0 || *number > std::numeric_limits<int>::max())))
+        return Error("unknown form '" + args[0] + "'");
+    std::any userData;
+    if (args.size() > 1)
+    {
+        const auto value = ParseJson(Tail(2));
+        if (!value)
+            return Error("bad JSON: " + Tail(2));
+        userData = UserDataFromJson(*value);
+    }
+    if (!GameEntry::UI)
+        return Error("no UI service");
+    const std::optional<int> serial =
+        UIExtension::OpenUIForm(*GameEntry::UI, static_cast<UIFormType>(*type), userData);
+    if (!serial)
+        return Error("'" + args[0] +
+                     "' was not opened: no UIForm row or asset entry, or it is open or loading already");
+    if (*serial < 0)
+        return Ok({{"queued", true}});
+    const long frames = std::lround(kOpenSeconds / kFrameSeconds);
+    for (long i = 0; i < frames && !m_Quit && GameEntry::UI->IsLoadingUIForm(*serial); ++i)
+        m_StepFrame();
+    if (const Framework::UIFormLogic* form = GameEntry::UI->GetUIForm(*serial))
+        return Ok(FormJson(*form));
+    return Error("'" + args[0] + "' did not load (see log)");
+}
+
+std::string GameConsole::Close(const Args& args)
+{
+    if (args.size() != 1)
+        return Error("close takes: close FORM");
+    Framework::UIFormLogic* form = FindForm(args[0]);
+    if (!form || !GameEntry::UI)
+        return Error("unknown form '" + args[0] + "'");
+    UIExtension::CloseUIForm(*GameEntry::UI, *form);
+    return Ok();
+}
+
 std::string GameConsole::Setting(const Args& args)
 {
     if (!GameEntry::Setting)
@@ -634,17 +710,21 @@ std::string GameConsole::Pref(const Args& args)
     return Error("pref takes: pref get KEY | pref set KEY JSON");
 }
 
+// The last N lines, or with TEXT the last N of those that contain it.
 std::string GameConsole::LogLines(const Args& args)
 {
-    const auto count = args.empty()       ? std::optional<long>(kDefaultLogLines)
-                       : args.size() == 1 ? ParseWhole(args[0])
-                                          : std::nullopt;
+    const auto count = args.empty() ? std::optional<long>(kDefaultLogLines) : ParseWhole(args[0]);
     if (!count || *count < 0 || *count > static_cast<long>(kKeptLogLines))
         return Error("log answers 0 to " + std::to_string(kKeptLogLines) + " lines (it keeps the last " +
-                     std::to_string(kKeptLogLines) + "), not '" + Tail(1) + "'");
+                     std::to_string(kKeptLogLines) + "), not '" + args[0] + "'");
+    const std::string filter = args.size() > 1 ? Tail(2) : std::string();
     // The answer is built before it is logged anywhere, so it shows the lines before this command.
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), m_Log.size());
-    return Ok(json(std::vector<std::string>(m_Log.end() - static_cast<long>(n), m_Log.end())));
+    std::vector<std::string> lines;
+    for (auto line = m_Log.rbegin(); line != m_Log.rend() && lines.size() < static_cast<std::size_t>(*count);
+         ++line)
+        if (filter.empty() || line->find(filter) != std::string::npos)
+            lines.push_back(*line);
+    return Ok(json(std::vector<std::string>(lines.rbegin(), lines.rend())));
 }
 
 std::string GameConsole::State(const Args& args)
@@ -653,8 +733,9 @@ std::string GameConsole::State(const Args& args)
         return Error("state takes: state item|user|theme|shop|attribute|olympic|ad [MEMBER]");
     json result;
     std::string error;
-    return ConsoleCalls::State(args[0], args.size() == 2 ? args[1] : std::string(), result, error) ? Ok(result)
-                                                                                                 : Error(error);
+    return ConsoleCalls::State(args[0], args.size() == 2 ? args[1] : std::string(), result, error)
+               ? Ok(result)
+               : Error(error);
 }
 
 std::string GameConsole::Call(const Args& args)
@@ -674,7 +755,8 @@ std::string GameConsole::Events(const Args& args)
                        : args.size() == 1 ? ParseWhole(args[0])
                                           : std::nullopt;
     if (!count || *count < 0)
-        return Error("events takes a whole number of events (up to " + std::to_string(TLog::kKeptEvents) + ")");
+        return Error("events takes a whole number of events (up to " + std::to_string(TLog::kKeptEvents) +
+                     ")");
     const auto& events = TLog::RecentEvents();
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), events.size());
     json list = json::array();

@@ -47,7 +47,6 @@ public:
     void RunFrames(long frames);
 
 private:
-
     std::string Frames(const Args& args);
     std::string Seconds(const Args& args);
     std::string Until(const Args& args);
@@ -55,6 +54,8 @@ private:
     std::string Forms(const Args& args);
     std::string Ui(const Args& args);
     std::string Click(const Args& args);
+    std::string Open(const Args& args);
+    std::string Close(const Args& args);
     std::string Setting(const Args& args);
     std::string Pref(const Args& args);
     std::string LogLines(const Args& args);

@@ -22,8 +22,11 @@ public:
 
     // The choice buttons of a station, one per piece, in the order given.
     virtual void ShowButtonsWith(const std::vector<const DRBodyParts*>& bodyParts) = 0;
-    // The first-time guide pointing at the correct piece.
+    // The first-time guide pointing at the correct piece. The level stays paused until
+    // CloseGuide, which the player's first tap on a choice runs: it resumes the level and
+    // stores "KEY_HAS_SHOWN_GUIDE". CloseGuide does nothing while no guide shows.
     virtual void ShowGuide() = 0;
+    virtual void CloseGuide() = 0;
     virtual void HideStarButton() = 0;
     // `score` icons fly from the tapped button to the player's score bar.
     virtual void ShowAddScoreText(int score) = 0;

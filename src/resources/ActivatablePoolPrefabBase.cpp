@@ -1,6 +1,7 @@
 #include "resources/ActivatablePoolPrefabBase.h"
 
 #include "platform/engine/SceneObject.h"
+#include "resources/PrefabPoolManager.h"
 
 namespace Mirova
 {
@@ -19,6 +20,14 @@ void ActivatablePoolPrefabBase::OnSpawn(PrefabPoolManager& /*manager*/)
 void ActivatablePoolPrefabBase::OnDeSpawn(PrefabPoolManager& /*manager*/)
 {
     GetSceneObject().SetActive(false);
+}
+
+void ActivatablePoolPrefabBase::ReturnToPool()
+{
+    if (PrefabPoolManager* pools = PrefabPoolManager::Instance())
+        pools->Despawn(this);
+    else
+        GetSceneObject().SetActive(false);
 }
 
 }  // namespace Mirova

@@ -22,6 +22,8 @@ public:
     void OnSpawn(PrefabPoolManager& manager) override;
     void OnDeSpawn(PrefabPoolManager& manager) override;
 
+    // Back to the pool manager's pool of its AssetId; just hidden when there is no manager.
+    void ReturnToPool();
     // Null until OnInit ran.
     Engine::Transform* CachedTransform() const { return m_CachedTransform; }
 

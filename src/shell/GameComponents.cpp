@@ -1,19 +1,20 @@
 #include "shell/GameComponents.h"
 
+#include "ads/RadicalRewardedAdsUI.h"
+#include "gameplay/ChangePattern.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/DressRoomManager.h"
-#include "gameplay/Enemy.h"
 #include "gameplay/DressShoes.h"
-#include "gameplay/FlatClothes.h"
-#include "gameplay/ChangePattern.h"
 #include "gameplay/EasyInput.h"
+#include "gameplay/Enemy.h"
+#include "gameplay/FlatClothes.h"
 #include "gameplay/InputManager.h"
 #include "gameplay/LevelEnd.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/RefereeSign.h"
-#include "gameplay/TotalSigns.h"
 #include "gameplay/ShoesInfo.h"
+#include "gameplay/TotalSigns.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/framework/FrameworkRegistration.h"
 #include "platform/framework/ProcedureRegistry.h"
@@ -25,8 +26,11 @@
 #include "screens/ComboProgressUI.h"
 #include "screens/EmojiIcon.h"
 #include "screens/GameProcess.h"
+#include "screens/GamePropsInnerUI.h"
 #include "screens/LightBallEffect.h"
 #include "screens/SmileIcon.h"
+#include "screens/TitleText.h"
+#include "screens/UIMainForm.h"
 #include "shell/BuiltinDataComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/ProcedureCatwalk.h"
@@ -34,6 +38,7 @@
 #include "shell/ProcedureDressroom.h"
 #include "shell/ProcedureLaunch.h"
 #include "shell/ProcedurePreload.h"
+#include "shop/ChangeShoesButton.h"
 #include "ui/UIFormComponents.h"
 
 namespace Mirova
@@ -55,6 +60,12 @@ void RegisterGameComponents()
     registry.Register<RefereeSign>();
     registry.Register<ComboProgressUI>();
     registry.Register<GameProcess>();
+    // The main form and its parts.
+    registry.Register<UIMainForm>();
+    registry.Register<TitleText>();
+    registry.Register<ChangeShoesButton>();
+    registry.Register<GamePropsInnerUI>();
+    registry.Register<RadicalRewardedAdsUI>();
     registry.Register<DressRoomManager>();
     registry.Register<CharacterBase>();
     registry.Register<Player>();

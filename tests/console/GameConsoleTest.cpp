@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "console/GameConsole.h"
@@ -208,4 +210,63 @@ TEST_F(GameConsoleTest, ConsoleKeepsTheLastLogLinesAndStopsOnQuit)
             "error log answers 0 to 200 lines (it keeps the last 200), not '" + std::string(count) + "'");
     EXPECT_EQ(console.Execute("quit"), "ok");
     EXPECT_TRUE(console.QuitRequested());
+}
+
+TEST_F(GameConsoleTest, ConsoleLogFiltersTheLastLinesByTheirText)
+{
+    Engine::Log::Info("a form opened");
+    Engine::Log::Warning("Load UI form failure, asset name 'X'");
+    Engine::Log::Info("another line");
+    Engine::Log::Warning("Load UI form failure, asset name 'Y'");
+    EXPECT_EQ(
+        console.Execute("log 10 form failure"),
+        R"(ok ["[Warning] Load UI form failure, asset name 'X'","[Warning] Load UI form failure, asset name 'Y'"])");
+    EXPECT_EQ(console.Execute("log 1 form failure"),
+              R"(ok ["[Warning] Load UI form failure, asset name 'Y'"])");
+    EXPECT_EQ(console.Execute("log 10 nothing like this"), "ok []");
+}
+
+TEST_F(GameConsoleTest, ConsoleOpensAFormByNameOrIdWithItsUserDataAndClosesIt)
+{
+    const std::string opened = console.Execute(R"(open ShopUI "from the console")");
+    ASSERT_EQ(opened.rfind("ok ", 0), 0u) << opened;
+    const nlohmann::json form = nlohmann::json::parse(opened.substr(3));
+    EXPECT_EQ(form["name"], "ShopUI");
+    EXPECT_EQ(form["type"], kShop);
+    EXPECT_EQ(JournalOf("UIShop.Open"), std::vector<std::string>{"UIShop.Open:from the console"});
+    ASSERT_NE(Get(kShop), nullptr) << "open answers once the form has loaded";
+    EXPECT_EQ(console.Execute("open 10008"),
+              "error '10008' was not opened: no UIForm row or asset entry, or it is open or loading already");
+    EXPECT_EQ(console.Execute("close ShopUI"), "ok");
+    EXPECT_EQ(Get(kShop), nullptr);
+    EXPECT_EQ(console.Execute("forms"), "ok []");
+
+    // By id, with structured user data; a mutex form waits behind another one.
+    EXPECT_EQ(console.Execute(R"(open 10006 {"reward": 5})").rfind("ok {", 0), 0u);
+    EXPECT_EQ(JournalOf("UISuccessDialog.Open"), std::vector<std::string>{"UISuccessDialog.Open:-"});
+    EXPECT_EQ(console.Execute("open FailDialog true"), R"(ok {"queued":true})");
+    EXPECT_EQ(console.Execute("close SuccessDialog"), "ok");
+    Tick(3);
+    EXPECT_NE(Get(10007), nullptr) << "the queued form opens when the shown one closes";
+}
+
+TEST_F(GameConsoleTest, ConsoleOpenAndCloseAnswerBadInputWithAClearError)
+{
+    struct Case
+    {
+        const char* line;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"open", "error open takes: open FORM [JSON] (FORM a form name such as UIMainForm or its id)"},
+        {"open NoSuchForm", "error unknown form 'NoSuchForm'"},
+        {"open ShopUI {broken", "error bad JSON: {broken"},
+        {"open 10999",
+         "error '10999' was not opened: no UIForm row or asset entry, or it is open or loading already"},
+        {"close", "error close takes: close FORM"},
+        {"close ShopUI", "error unknown form 'ShopUI'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(console.Execute(c.line), c.answer) << c.line;
+    EXPECT_EQ(Get(kShop), nullptr);
 }

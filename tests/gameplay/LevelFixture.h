@@ -57,6 +57,7 @@ public:
         shownButtons.push_back(bodyParts);
     }
     void ShowGuide() override { ++guides; }
+    void CloseGuide() override { ++guideCloses; }
     void HideStarButton() override { ++starButtonHides; }
     void ShowAddScoreText(int score) override { addScoreTexts.push_back(score); }
     void SetPlayerPoints(int point, float delay) override { playerPoints.push_back({point, delay}); }
@@ -76,6 +77,7 @@ public:
     };
     std::vector<std::vector<const Mirova::DRBodyParts*>> shownButtons;
     int guides = 0;
+    int guideCloses = 0;
     int starButtonHides = 0;
     std::vector<int> addScoreTexts;
     std::vector<Points> playerPoints;

@@ -6,7 +6,8 @@
 namespace Engine
 {
 
-SceneObject::SceneObject(World& world, std::string name) : m_World(world), m_Transform(*this), m_Name(std::move(name))
+SceneObject::SceneObject(World& world, std::string name)
+    : m_World(world), m_Transform(*this), m_Name(std::move(name))
 {
 }
 
@@ -29,9 +30,7 @@ void SceneObject::SetActive(bool active)
     if (m_ActiveSelf == active)
         return;
     m_ActiveSelf = active;
-    std::vector<SceneObject*> changed;
-    UpdateActiveInHierarchy(changed);
-    m_World.ApplyActivation(changed);
+    m_World.UpdateActivation(*this);
 }
 
 void SceneObject::UpdateActiveInHierarchy(std::vector<SceneObject*>& changed)
@@ -68,7 +67,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
         return;
     if (parent == this || (parent && parent->IsChildOf(*this)))
     {
-        Log::Error("SceneObject::SetParent: '" + m_Name + "' cannot become a child of itself or of its own descendant");
+        Log::Error("SceneObject::SetParent: '" + m_Name +
+                   "' cannot become a child of itself or of its own descendant");
         return;
     }
     if (parent && &parent->m_World != &m_World)
@@ -91,11 +91,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
         m_Transform.SetRotation(rotation);
         Vector3 parentScale = parent ? parent->m_Transform.GetLossyScale() : Vector3::One();
         auto div = [](float a, float b) { return std::fabs(b) < Mathf::Epsilon ? a : a / b; };
-        m_Transform.SetLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
+        m_Transform.SetLocalScale(
+            {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
-    std::vector<SceneObject*> changed;
-    UpdateActiveInHierarchy(changed);
-    m_World.ApplyActivation(changed);
+    m_World.UpdateActivation(*this);
 }
 
 SceneObject* SceneObject::GetChild(std::size_t index) const

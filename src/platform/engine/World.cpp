@@ -136,7 +136,8 @@ void World::Tick(double realDelta)
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         t.fixedTime += step;
-        ForEachComponent(kPhaseFixedUpdate, [&](Component& c) { Guarded("FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachComponent(kPhaseFixedUpdate,
+                         [&](Component& c) { Guarded("FixedUpdate", [&] { c.FixedUpdate(); }); });
         Guarded("triggers", [&] { m_Triggers->Step(); });
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
@@ -156,17 +157,21 @@ void World::Tick(double realDelta)
     if (m_RenderHook)
         Guarded("render", m_RenderHook);
 
-    std::vector<std::function<void()>> endOfFrame;
-    endOfFrame.swap(m_EndOfFrame);
-    for (auto& callback : endOfFrame)
+    // Callbacks added while these run are the next frame's; both lists keep their storage.
+    m_EndOfFrameRunning.swap(m_EndOfFrame);
+    for (auto& callback : m_EndOfFrameRunning)
         Guarded("end of frame", callback);
+    m_EndOfFrameRunning.clear();
     m_Routines->ResumeEndOfFrame();
 
     RunDestroys();
     CompactComponents();
 }
 
-void World::CallAtEndOfFrame(std::function<void()> callback) { m_EndOfFrame.push_back(std::move(callback)); }
+void World::CallAtEndOfFrame(std::function<void()> callback)
+{
+    m_EndOfFrame.push_back(std::move(callback));
+}
 
 void World::SetApplicationPaused(bool paused)
 {
@@ -205,7 +210,8 @@ SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent
     return Build(copy, parent, externals, original.GetName());
 }
 
-SceneObject* World::Instantiate(const nlohmann::json& objectTemplate, SceneObject* parent, std::string_view source)
+SceneObject* World::Instantiate(const nlohmann::json& objectTemplate, SceneObject* parent,
+                                std::string_view source)
 {
     return Build(objectTemplate, parent, {}, source);
 }
@@ -215,7 +221,8 @@ SceneObject* World::Build(const nlohmann::json& objectTemplate, SceneObject* par
 {
     ++m_Suspended;
     SceneObject* root = nullptr;
-    Guarded("Instantiate", [&] { root = ObjectTemplate::Build(*this, objectTemplate, parent, externals, source); });
+    Guarded("Instantiate",
+            [&] { root = ObjectTemplate::Build(*this, objectTemplate, parent, externals, source); });
     --m_Suspended;
     if (!root)
         return nullptr;
@@ -308,14 +315,16 @@ void World::SkipPhase(Component& component, Phase phase)
 void World::SetPhaseMask(const Component& component, std::uint8_t mask)
 {
     const int index = component.m_ListIndex;
-    if (index >= 0 && static_cast<std::size_t>(index) < m_Components.size() && m_Components[index] == &component)
+    if (index >= 0 && static_cast<std::size_t>(index) < m_Components.size() &&
+        m_Components[index] == &component)
         m_PhaseMask[static_cast<std::size_t>(index)] = mask;
 }
 
 void World::UnregisterComponent(Component& component)
 {
     int index = component.m_ListIndex;
-    if (index >= 0 && static_cast<std::size_t>(index) < m_Components.size() && m_Components[index] == &component)
+    if (index >= 0 && static_cast<std::size_t>(index) < m_Components.size() &&
+        m_Components[index] == &component)
     {
         m_Components[index] = nullptr;
         m_PhaseMask[static_cast<std::size_t>(index)] = 0;
@@ -375,13 +384,15 @@ void World::ApplyActivation(const std::vector<SceneObject*>& changed)
     if (m_Suspended > 0)
         return;
     // Callbacks may change the tree: work from references taken before the first call.
-    std::vector<Ref<SceneObject>> objects(changed.begin(), changed.end());
+    std::vector<Ref<SceneObject>> objects = m_ObjectLists.Borrow();
+    objects.assign(changed.begin(), changed.end());
+    std::vector<Ref<Component>> components = m_ComponentLists.Borrow();
     for (auto& ref : objects)
     {
         SceneObject* object = ref.Get();
         if (!object)
             continue;
-        std::vector<Ref<Component>> components;
+        components.clear();
         for (auto& c : object->m_Components)
             components.emplace_back(c.get());
         for (auto& cref : components)
@@ -395,12 +406,22 @@ void World::ApplyActivation(const std::vector<SceneObject*>& changed)
                 DisableComponent(*c);
         }
     }
+    m_ComponentLists.Return(components);
+    m_ObjectLists.Return(objects);
+}
+
+void World::UpdateActivation(SceneObject& root)
+{
+    std::vector<SceneObject*> changed = m_ChangedLists.Borrow();
+    root.UpdateActiveInHierarchy(changed);
+    ApplyActivation(changed);
+    m_ChangedLists.Return(changed);
 }
 
 void World::RunDestroys()
 {
-    for (int round = 0; round < kMaxDestroyRounds && (!m_PendingObjects.empty() || !m_PendingComponents.empty());
-         ++round)
+    for (int round = 0;
+         round < kMaxDestroyRounds && (!m_PendingObjects.empty() || !m_PendingComponents.empty()); ++round)
     {
         std::vector<Ref<Component>> components;
         components.swap(m_PendingComponents);
@@ -414,7 +435,8 @@ void World::RunDestroys()
                 DestroyNow(*o);
     }
     if (!m_PendingObjects.empty() || !m_PendingComponents.empty())
-        Log::Warning("World: destroy callbacks keep destroying more objects; the rest waits for the next frame");
+        Log::Warning(
+            "World: destroy callbacks keep destroying more objects; the rest waits for the next frame");
 }
 
 void World::DestroyNow(SceneObject& object)
@@ -463,7 +485,8 @@ void World::DestroyComponentNow(Component& component)
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object)
 {
     auto& siblings = object.m_Parent ? object.m_Parent->m_Children : m_Roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == &object; });
     if (it == siblings.end())
         return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);

@@ -119,6 +119,8 @@ private:
     void UnregisterComponent(Component& component);
     // After a change of active state, run Awake/OnEnable/OnDisable for the affected objects.
     void ApplyActivation(const std::vector<SceneObject*>& changed);
+    // The same for `root` and its subtree after its own active flag or its parent changed.
+    void UpdateActivation(SceneObject& root);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void RunDestroys();
@@ -158,6 +160,31 @@ private:
     std::vector<Ref<SceneObject>> m_PendingObjects;
     std::vector<Ref<Component>> m_PendingComponents;
     std::vector<std::function<void()>> m_EndOfFrame;
+    std::vector<std::function<void()>> m_EndOfFrameRunning;  // swapped with m_EndOfFrame each frame
+    // Lists lent to one activation change and taken back empty, so that showing, hiding and
+    // re-parenting objects allocate nothing once the lists have grown. Changes nest (a callback
+    // changes the tree again): each borrows lists of its own.
+    template <class T>
+    struct ScratchLists
+    {
+        std::vector<std::vector<T>> free;
+        std::vector<T> Borrow()
+        {
+            if (free.empty())
+                return {};
+            std::vector<T> list = std::move(free.back());
+            free.pop_back();
+            return list;
+        }
+        void Return(std::vector<T>& list)
+        {
+            list.clear();
+            free.push_back(std::move(list));
+        }
+    };
+    ScratchLists<SceneObject*> m_ChangedLists;
+    ScratchLists<Ref<SceneObject>> m_ObjectLists;
+    ScratchLists<Ref<Component>> m_ComponentLists;
     std::vector<Camera*> m_Cameras;
     std::function<void()> m_InputHook;
     std::function<void()> m_RenderHook;

@@ -86,8 +86,8 @@ TEST_F(WorldTest, LifecycleRunsInFrameOrder)
     world.SetRenderHook([&] { Note("render"); });
     world.CallAtEndOfFrame([&] { Note("endOfFrame"); });
     world.Tick(0.02);
-    std::vector<std::string> expected = {"a.Awake",       "a.OnEnable", "a.Start",      "a.Update",
-                                         "a.FixedUpdate", "a.LateUpdate", "render", "endOfFrame"};
+    std::vector<std::string> expected = {"a.Awake",       "a.OnEnable",   "a.Start", "a.Update",
+                                         "a.FixedUpdate", "a.LateUpdate", "render",  "endOfFrame"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -188,6 +188,67 @@ TEST_F(WorldTest, InactiveObjectsWaitForActivationBeforeAwake)
     EXPECT_EQ(journal.back(), "child.OnDisable");
 }
 
+// On enable, shows one object and hides another: an activation change inside another one.
+class Toggler : public Component
+{
+    MIROVA_COMPONENT(Toggler)
+
+public:
+    SceneObject* show = nullptr;
+    SceneObject* hide = nullptr;
+
+protected:
+    void OnEnable() override
+    {
+        Note(GetSceneObject().GetName() + ".OnEnable");
+        if (show)
+            show->SetActive(true);
+        if (hide)
+            hide->SetActive(false);
+    }
+};
+
+TEST_F(WorldTest, AnActivationInsideAnotherRunsWholeAndTheOuterOneGoesOn)
+{
+    SceneObject* group = world.CreateObject("group");
+    group->SetActive(false);
+    SceneObject* first = world.CreateObject("first", group);
+    SceneObject* second = world.CreateObject("second", group);
+    SceneObject* shown = world.CreateObject("shown");
+    SceneObject* hidden = world.CreateObject("hidden");
+    shown->SetActive(false);
+    for (SceneObject* o : {shown, hidden})
+        o->AddComponent<Recorder>();
+    world.CreateObject("shownChild", shown)->AddComponent<Recorder>();
+    auto* toggler = first->AddComponent<Toggler>();
+    toggler->show = shown;
+    toggler->hide = hidden;
+    second->AddComponent<Recorder>();
+    journal.clear();
+
+    group->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.OnEnable", "shown.Awake", "shown.OnEnable",
+                                                 "shownChild.Awake", "shownChild.OnEnable",
+                                                 "hidden.OnDisable", "second.Awake", "second.OnEnable"}));
+    EXPECT_TRUE(second->IsActiveInHierarchy());
+}
+
+TEST_F(WorldTest, AnEndOfFrameCallbackAddedByAnotherRunsTheNextFrame)
+{
+    world.CallAtEndOfFrame(
+        [&]
+        {
+            Note("first");
+            world.CallAtEndOfFrame([&] { Note("added"); });
+        });
+    world.Tick(0.02);
+    EXPECT_EQ(journal, std::vector<std::string>{"first"});
+    world.Tick(0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "added"}));
+    world.Tick(0.02);
+    EXPECT_EQ(journal.size(), 2u);
+}
+
 TEST_F(WorldTest, DisabledComponentIsAwakeButNotUpdated)
 {
     SceneObject* a = world.CreateObject("a");
@@ -199,7 +260,8 @@ TEST_F(WorldTest, DisabledComponentIsAwakeButNotUpdated)
     rec->SetEnabled(true);
     EXPECT_EQ(journal.back(), "a.OnEnable");
     world.Tick(0.02);
-    EXPECT_EQ(Only(journal, "Update"), (std::vector<std::string>{"a.Update", "a.FixedUpdate", "a.LateUpdate"}));
+    EXPECT_EQ(Only(journal, "Update"),
+              (std::vector<std::string>{"a.Update", "a.FixedUpdate", "a.LateUpdate"}));
 }
 
 TEST_F(WorldTest, ApplicationPauseReachesStartedComponentsOncePerChange)
@@ -249,7 +311,8 @@ TEST_F(WorldTest, DestroyAndReparentDuringIterationKeepTheWalkSound)
     b->AddComponent<Recorder>();
     c->AddComponent<Recorder>();
     SceneObject* holder = world.CreateObject("holder");
-    ra->onUpdate = [&](Recorder&) {
+    ra->onUpdate = [&](Recorder&)
+    {
         world.Destroy(a);
         world.Destroy(c);
         b->SetParent(holder);
