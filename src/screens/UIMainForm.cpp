@@ -228,9 +228,45 @@ void UIMainForm::OnClose(bool isShutdown, const UserData& userData)
 void UIMainForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     GuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (GetWorld().GetScreenSize() != m_TitleScreen)
+        FollowResize();
     PlaceHeadMarker();
     if (m_CountUp.active)
         RunCountUp(elapseSeconds);
+}
+
+void UIMainForm::MoveThemeTitle(Engine::SceneObject* anchor, float scale, float delay, float duration)
+{
+    Engine::SceneObject* title = themeTitle.Get();
+    m_ThemeTitleAnchor.Reset(anchor);
+    m_ThemeTitleScale = scale;
+    if (!title || !anchor)
+        return;
+    Engine::Transform& transform = title->GetTransform();
+    Engine::Tweens::KillTweensOf(*title);
+    if (duration <= 0)
+    {
+        // The anchor was laid out last while its face was hidden, if ever.
+        if (Engine::SceneObject* gaming = gamingUI.Get())
+            Engine::UILayout::Rebuild(*gaming);
+        transform.SetPosition(anchor->GetTransform().GetPosition());
+        transform.SetLocalScale({scale, scale, 1.0f});
+        return;
+    }
+    Engine::Tweens::Move(transform, anchor->GetTransform().GetPosition(), duration)->SetDelay(delay);
+    Engine::Tweens::Scale(transform, scale, duration)->SetDelay(delay);
+}
+
+void UIMainForm::FollowResize()
+{
+    m_TitleScreen = GetWorld().GetScreenSize();
+    // The title is placed at an anchor's point, not anchored itself: it goes back to where it rests.
+    Engine::SceneObject* title = themeTitle.Get();
+    if (title && title->IsActiveInHierarchy() && m_ThemeTitleAnchor)
+    {
+        Engine::UILayout::Rebuild(*title);
+        MoveThemeTitle(m_ThemeTitleAnchor.Get(), m_ThemeTitleScale, 0, 0);
+    }
 }
 
 bool UIMainForm::HeadInRect(const Engine::Transform& rect, Engine::Vector2& local)
@@ -339,15 +375,8 @@ void UIMainForm::ShowButtonsWith(const std::vector<const DRBodyParts*>& bodyPart
     SetActive(buttonsPart.Get(), true);
 
     const PlayerManager* level = PlayerManager::Instance();
-    Engine::SceneObject* title = themeTitle.Get();
-    Engine::SceneObject* big = bigThemeTitlePosition.Get();
-    if (level && level->currentStep() == 1 && title && big)
-    {
-        Engine::Transform& transform = title->GetTransform();
-        Engine::Tweens::Move(transform, big->GetTransform().GetPosition(), kThemeTitleMoveDuration)
-            ->SetDelay(kThemeTitleMoveDelay);
-        Engine::Tweens::Scale(transform, 1.0f, kThemeTitleMoveDuration)->SetDelay(kThemeTitleMoveDelay);
-    }
+    if (level && level->currentStep() == 1)
+        MoveThemeTitle(bigThemeTitlePosition.Get(), 1.0f, kThemeTitleMoveDelay, kThemeTitleMoveDuration);
 
     for (std::size_t i = 0; i < bodyParts.size(); ++i)
     {
@@ -547,17 +576,8 @@ void UIMainForm::BeginGame(bool isDoubleHeart)
     SetActive(gamingUI.Get(), true);
     SetActive(playerTotalPoint, true);
     SetActive(enemyTotalPoint, true);
-    if (Engine::SceneObject* title = themeTitle.Get())
-    {
-        title->SetActive(true);
-        Engine::Tweens::KillTweensOf(*title);
-        // The anchor was laid out last while its face was hidden, if ever.
-        if (Engine::SceneObject* gaming = gamingUI.Get())
-            Engine::UILayout::Rebuild(*gaming);
-        if (Engine::SceneObject* top = topThemeTitlePosition.Get())
-            title->GetTransform().SetPosition(top->GetTransform().GetPosition());
-        title->GetTransform().SetLocalScale({kTopThemeTitleScale, kTopThemeTitleScale, 1.0f});
-    }
+    SetActive(themeTitle.Get(), true);
+    MoveThemeTitle(topThemeTitlePosition.Get(), kTopThemeTitleScale, 0, 0);
 
     std::function<void(float)> start = [](float speed)
     {

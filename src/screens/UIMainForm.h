@@ -141,6 +141,10 @@ private:
     void ApplyLocalizedTexts();
     void ShowPanelsForLevel(int level);
     void PlaceHeadMarker();
+    // The theme title to `anchor`'s point and `scale`: at once (duration 0) or over `duration`
+    // after `delay`. It rests there, also when the screen is resized (FollowResize).
+    void MoveThemeTitle(Engine::SceneObject* anchor, float scale, float delay, float duration);
+    void FollowResize();
     void RunCountUp(float deltaTime);
     void StartStar(PlayerManager& level);
     // The player's head as a point in `rect`'s space; false without a level, a head or a camera.
@@ -194,7 +198,10 @@ private:
     bool hasTapStart = false;
     CountUp m_CountUp;
     bool m_StarPausedLevel = false;
-    Engine::Ref<GuiForm> m_FloatRoot;          // the open float root found last
+    Engine::Ref<GuiForm> m_FloatRoot;  // the open float root found last
+    Engine::Ref<Engine::SceneObject> m_ThemeTitleAnchor;
+    float m_ThemeTitleScale = 1;
+    Engine::Vector2 m_TitleScreen{-1, -1};     // the screen size the title was last placed for
     Engine::Ref<Engine::Canvas> m_RootCanvas;  // of the UI the form is shown in, taken on open
     Engine::Vector2 m_ScaledScreen{-1, -1};    // the screen size m_ScaleFactor was taken for
     float m_ScaleFactor = 1;

@@ -247,6 +247,19 @@ TEST_F(UIMainFormTest, TheStartTapOnlyCountsInTheCatwalkAndStartsTheWalkAtSpeedO
     EXPECT_NEAR(title.GetPosition().y, top.y, 0.01f);
 }
 
+TEST_F(UIMainFormTest, AResizedScreenKeepsTheThemeTitleAtItsAnchor)
+{
+    ReachMainForm();
+    StartWalk();
+    world->SetScreenSize({720, 1600});  // a taller screen: the top edge moves away from the centre
+    Frames(2);
+    const Engine::Vector3 title = Node("gamingUI/themeTitle").GetTransform().GetPosition();
+    const Engine::Vector3 top = Node("gamingUI/topThemeTitlePosition").GetTransform().GetPosition();
+    EXPECT_NEAR(title.x, top.x, 0.01f);
+    EXPECT_NEAR(title.y, top.y, 0.01f);
+    EXPECT_NEAR(top.y, 1600 - 146, 0.5f);
+}
+
 TEST_F(UIMainFormTest, ATapAsSoonAsTheFormOpensStartsTheLevelWithTheFormShowingItsScore)
 {
     ReachCatwalk();
