@@ -65,6 +65,34 @@ std::optional<std::filesystem::path> IsFile(const std::filesystem::path& path)
         return path;
     return std::nullopt;
 }
+// The regular file "<stem>.<ext>" whose lower-cased ext ranks best (rankOf: -1 = not wanted), in
+// one pass over the folder; on a tie of ranks the smaller path.
+template <typename RankOf>
+std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& stem, RankOf rankOf)
+{
+    const std::string prefix = stem.filename().string() + ".";
+    const std::filesystem::path folder = stem.parent_path();
+    std::optional<std::filesystem::path> found;
+    int foundRank = -1;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const int rank = rankOf(Lower(std::string_view(name).substr(prefix.size())));
+        if (rank < 0 || (found && (rank > foundRank || (rank == foundRank && !(it->path() < *found)))))
+            continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError))
+        {
+            found = it->path();
+            foundRank = rank;
+        }
+    }
+    return found;
+}
 }  // namespace
 
 const char* AssetTypeName(AssetType type)
@@ -157,10 +185,15 @@ std::optional<std::filesystem::path> BuiltinResources::Resolve(std::string_view 
         if (fits(known.extension))
             if (auto path = IsFile(PathWith(stem, known.extension)))
                 return path;
-    for (const KnownExtension& known : kKnownExtensions)
-        if (fits(known.extension))
-            if (auto path = FindWithExtension(stem, known.extension))
-                return path;
+    // Then the letter-case search, over the folder once for every kind that fits.
+    auto rankOf = [&](std::string_view lower) {
+        for (std::size_t i = 0; i < kKnownExtensions.size(); ++i)
+            if (kKnownExtensions[i].extension == lower)
+                return fits(lower) ? static_cast<int>(i) : -1;
+        return -1;
+    };
+    if (auto path = FindIgnoringCase(stem, rankOf))
+        return path;
     SetError(error, "No resource '" + std::string(shortName) + "' of type " + AssetTypeName(type) + ".");
     return std::nullopt;
 }
@@ -170,23 +203,8 @@ std::optional<std::filesystem::path> BuiltinResources::FindWithExtension(const s
 {
     if (auto exact = IsFile(PathWith(stem, extension)))
         return exact;
-    const std::string prefix = stem.filename().string() + ".";
     const std::string wanted = Lower(extension);
-    const std::filesystem::path folder = stem.parent_path();
-    std::optional<std::filesystem::path> found;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
-         it.increment(ec))
-    {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + wanted.size() || !name.starts_with(prefix) ||
-            Lower(std::string_view(name).substr(prefix.size())) != wanted)
-            continue;
-        std::error_code typeError;
-        if (it->is_regular_file(typeError) && (!found || it->path() < *found))
-            found = it->path();
-    }
-    return found;
+    return FindIgnoringCase(stem, [&](std::string_view lower) { return lower == wanted ? 0 : -1; });
 }
 
 std::shared_ptr<Asset> BuiltinResources::Load(std::string_view shortName, AssetType type,

@@ -266,6 +266,18 @@ FileSystem::ReadOutcome ReportUnreadable(const fs::path& path, const std::string
 }
 
 // Makes, writes and removes a file of a fresh name in `folder`: empty when that worked, else why not.
+// Whether the file opens for reading (why not, else empty); reads nothing, the stores read it next.
+std::string OpenForReading(const fs::path& path)
+{
+    if (!IsRegularFile(path))
+        return "not a regular file";
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ErrnoText(errno);
+    ::close(fd);
+    return {};
+}
+
 std::string TryWritingIn(const fs::path& folder)
 {
     std::string pattern = (folder / ".write-check-XXXXXX").string();
@@ -275,7 +287,9 @@ std::string TryWritingIn(const fs::path& folder)
     ::close(fd);
     std::string error;
     const char probe = '\n';
-    const bool written = WriteFile(pattern, &probe, 1, true, error);
+    // Not synced: a refused or full folder fails the write itself, and a sync at every start
+    // would cost more than the whole check.
+    const bool written = WriteFile(pattern, &probe, 1, false, error);
     std::error_code ec;
     fs::remove(pattern, ec);
     if (!written)
@@ -493,8 +507,7 @@ std::string FileSystem::CheckFolder(const Path& folder, std::span<const std::str
         const Path file = folder / name;
         if (!Present(file))
             continue;
-        std::string why;
-        if (!ReadFile<std::string>(file, why))
+        if (std::string why = OpenForReading(file); !why.empty())
             return fmt::format("{} in it cannot be read: {}", name, why);
     }
     if (std::string why = TryWritingIn(folder); !why.empty())
