@@ -1,7 +1,7 @@
 // CPAdManager: the one door screens use for ads. Until the ad service and its pacing exist, an
 // interstitial request shows nothing and answers its callback at once with false (no ad shown), a
-// rewarded request answers its fail callback at once (no reward), and a banner request is only
-// noted; so callers go on exactly as after a failed ad.
+// rewarded request counts as watched to its end at once (shown, reward, close: the manager always
+// calls back, and a reward screen must stay playable), and a banner request is only noted.
 #pragma once
 
 #include <cstdint>
@@ -36,16 +36,16 @@ public:
     static void showInterstitialAD(std::string_view placement, InterstitialValType valType,
                                    const std::function<void(bool)>& close = {});
 
-    // The fail callback is called at once with NoAdServiceError; the others never. With
-    // WatchRewardedAds set instead the ad counts as watched to its end: shown, reward (an empty
-    // one), close, in that order, at once.
+    // With WatchRewardedAds set (the default) the ad counts as watched to its end: shown, reward
+    // (an empty one), close, in that order, at once. Cleared (tests, console `ads rewarded fail`),
+    // the fail callback is called at once with NoAdServiceError and the others never.
     static void ShowRewardedAD(std::string_view placement, const AdTextCallBack& shownCallBack = {},
                                const AdTextCallBack& clickCallBack = {},
                                const AdTextCallBack& closeCallBack = {},
                                const AdRewardCallBack& rewardCallBack = {},
                                const AdFailCallBack& failCallBack = {});
     static constexpr int NoAdServiceError = -1;
-    inline static bool WatchRewardedAds = false;
+    inline static bool WatchRewardedAds = true;
 
     static void showBannerAD(std::string_view placement);
     static void hideBannerAD();

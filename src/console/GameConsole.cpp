@@ -2,6 +2,8 @@
 // name or asset name; widgets by path below the form's root or by a name unique in the form.
 #include "console/GameConsole.h"
 
+#include "ads/CPAdManager.h"
+
 #include <cxxabi.h>
 #include <fmt/format.h>
 
@@ -428,6 +430,15 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  return Error("pause takes: pause on|off");
              m_World.SetApplicationPaused(args[0] == "on");
              return Ok({{"paused", m_World.IsApplicationPaused()}});
+         }},
+        {"ads",
+         [](const Args& args)
+         {
+             // How the stand-in ad manager answers rewarded requests: watched to the end, or failed.
+             if (args.size() != 2 || args[0] != "rewarded" || (args[1] != "watch" && args[1] != "fail"))
+                 return Error("ads takes: ads rewarded watch|fail");
+             CPAdManager::WatchRewardedAds = args[1] == "watch";
+             return Ok({{"rewarded", CPAdManager::WatchRewardedAds ? "watch" : "fail"}});
          }},
         {"pick",
          [](const Args& args)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ads/CPAdManager.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Log.h"
 #include "platform/framework/SettingComponent.h"
@@ -121,6 +122,26 @@ TEST_F(GameConsoleTest, ConsolePauseSendsTheAppToTheBackgroundAndBackOncePerChan
         EXPECT_EQ(console.Execute(c.line), c.answer) << c.line;
         EXPECT_EQ(listener->heard, c.heard) << c.line;
     }
+}
+
+TEST_F(GameConsoleTest, ConsoleSwitchesHowRewardedAdsAnswer)
+{
+    int rewards = 0;
+    int fails = 0;
+    const auto request = [&]
+    {
+        Mirova::CPAdManager::ShowRewardedAD(
+            "test_R", {}, {}, {}, [&](const std::string&, const Mirova::AdReward&) { ++rewards; },
+            [&](const std::string&, int) { ++fails; });
+    };
+    EXPECT_EQ(console.Execute("ads rewarded fail"), R"(ok {"rewarded":"fail"})");
+    request();
+    EXPECT_EQ(console.Execute("ads rewarded maybe"), "error ads takes: ads rewarded watch|fail");
+    EXPECT_FALSE(Mirova::CPAdManager::WatchRewardedAds) << "a refused line changes nothing";
+    EXPECT_EQ(console.Execute("ads rewarded watch"), R"(ok {"rewarded":"watch"})");
+    request();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(fails, 1);
 }
 
 TEST_F(GameConsoleTest, ConsoleListsOpenFormsAndShowsTheirWidgetsByPathOrUniqueName)

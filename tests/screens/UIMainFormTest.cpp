@@ -73,7 +73,7 @@ protected:
         ABTestManager::HasDressingRoom = false;
         ABTestManager::CurSpeedType = 0;
         ABTestManager::HasSuperStar = false;
-        CPAdManager::WatchRewardedAds = false;
+        CPAdManager::WatchRewardedAds = false;  // most tests here play a failing ad
         CPAdManager::BannerRequests = 0;
         CPAdManager::LastBannerPlacement.clear();
         CPAdManager::RewardedRequests = 0;
