@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/StartScene.h"
 #include "app/StopSignals.h"
@@ -56,6 +57,8 @@ constexpr double kEndShowSeconds = 60;
 // The bot's own draws (random strategy) come from a source apart from the game's, so the game's
 // sequence of draws does not depend on the strategy's.
 constexpr std::uint64_t kBotSeedSalt = 0x626f742d7069636bULL;
+// The main form's full-screen tap that starts the walk.
+constexpr const char* kTapArea = "tapArea";
 
 // The bot stands between the level controller and the main form: it notes what the player would
 // react to and passes every call on to the real form when one is open, so a window shows the
@@ -319,6 +322,55 @@ private:
         return Fail("'" + command + "' answered: " + reply);
     }
 
+    // A player's tap on the main form's element `name` (a name unique in the form); false (said)
+    // when the tap lands on anything else, such as a widget drawn over it.
+    bool Tap(const std::string& name)
+    {
+        std::string answer;
+        if (!Console("click UIMainForm " + name, &answer))
+            return false;
+        const Json reply = Json::parse(answer.substr(3), nullptr, false);
+        const Json* hit = reply.is_object() && reply.contains("hit") ? &reply["hit"] : nullptr;
+        if (hit && hit->is_object() && hit->value("form", Json()) == "UIMainForm")
+        {
+            // The hit may be the element or a picture inside it.
+            const std::string path = "/" + hit->value("path", std::string()) + "/";
+            if (path.find("/" + name + "/") != std::string::npos)
+                return true;
+        }
+        return Fail("the tap on the main form's " + name + " did not reach it: " + answer);
+    }
+
+    // Taps the choice button under buttonsRoot that shows `piece`'s icon, found as a player finds
+    // it: by what the form shows (its `ui` tree), not by the level's list.
+    bool TapChoiceShowing(const DRBodyParts& piece)
+    {
+        std::string answer;
+        if (!Console("ui UIMainForm buttonsRoot", &answer))
+            return false;
+        const Json root = Json::parse(answer.substr(3), nullptr, false);
+        std::vector<std::string> showing;
+        if (root.is_object())
+            for (const Json& button : root.value("children", Json::array()))
+                if (button.value("active", false) && button.value("interactable", false) &&
+                    ShowsSprite(button, piece.ImageName))
+                    showing.push_back(button.value("name", std::string()));
+        if (showing.size() != 1)
+            return Fail(std::to_string(showing.size()) + " choice buttons show piece " +
+                        std::to_string(piece.Id()) + "'s icon '" + piece.ImageName + "': " + answer);
+        return Tap(showing.front());
+    }
+
+    // An active picture below `node` (a `ui` node) shows `sprite`.
+    static bool ShowsSprite(const Json& node, const std::string& sprite)
+    {
+        for (const Json& child : node.value("children", Json::array()))
+            if (child.value("active", false) &&
+                (child.value("sprite", std::string()) == sprite || ShowsSprite(child, sprite)))
+                return true;
+        return false;
+    }
+
     // The start screen as a player meets it, once the start scene is in: on a first run the
     // launch page waits for PLAY, which is pressed through the UI; then the bar runs and the
     // catwalk scene builds a level.
@@ -410,10 +462,14 @@ private:
             }
         line["stations"] = std::move(stationNames);
 
-        // The start tap of the main form's start screen.
+        // The start tap on the main form's start screen; a form that could not load leaves the
+        // level to be started as its tap would.
         const int scoreBefore = level->CurrentScore();
         if (m_View.form)
-            m_View.BeginGame(false);
+        {
+            if (!Tap(kTapArea))
+                return false;
+        }
         else
             level->StartGame(1.0f);
         const int bonus = level->CurrentScore() - scoreBefore;
@@ -422,6 +478,7 @@ private:
 
         Json picks = Json::array();
         Json rivalPicks = Json::array();
+        bool tapFailed = false;
         int seenStep = level->currentStep();
         // The rival's pick of a station is what it holds when the station is settled (when the
         // player enters the next one, or at the level end): the pick stays set until its next.
@@ -446,13 +503,17 @@ private:
                 const ClothesType type = typeOfStep(seenStep);
                 const DRBodyParts* piece =
                     ChoosePiece(m_Options.strategy, level->bodyPartsWaitToChosen(), *theme, m_Random);
-                if (piece)
+                if (piece && !m_View.form)
                     level->PlayerChangeClothes(*piece, PlayerManager::ChoiceCameraOffset(type));
+                else if (piece && !TapChoiceShowing(*piece))
+                    tapFailed = true;
                 picks.push_back(PickJson(*theme, type, piece, true));
             }
             CloseGuide(*level);
         };
-        if (!RunUntil([&] { return !level->isGameStart(); }, kWalkSeconds, "the level end", watch))
+        if (!RunUntil([&] { return tapFailed || !level->isGameStart(); }, kWalkSeconds, "the level end",
+                      watch) ||
+            tapFailed)
             return false;
         if (seenStep >= 1)
             settledRivalPick();

@@ -234,6 +234,42 @@ Engine::SceneObject* FindWidget(Engine::SceneObject& root, const std::string& pa
     return nullptr;
 }
 
+// The rectangle on the screen of the element at `path` in the form `formKey`, in pixels (origin
+// bottom-left, as `tap` takes points), after a layout pass; null with `error` set when the form
+// or the element is not found or it is not a UI element under a canvas.
+std::optional<Engine::Rect> ScreenRect(Engine::World& world, const std::string& formKey,
+                                       const std::string& path, std::string& error)
+{
+    Framework::UIFormLogic* form = FindForm(formKey);
+    if (!form)
+    {
+        error = "unknown form '" + formKey + "'";
+        return std::nullopt;
+    }
+    Engine::SceneObject* target = FindWidget(form->GetSceneObject(), path, error);
+    if (!target)
+        return std::nullopt;
+    auto* rect = target->GetComponent<Engine::RectTransform>();
+    const Engine::Canvas* canvas = Engine::Canvas::FindRootCanvas(*target);
+    if (!rect || !canvas)
+    {
+        error = "'" + path + "' is not a UI element under a canvas";
+        return std::nullopt;
+    }
+    Engine::UILayout::RebuildAll(world);
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 min = canvas->CanvasToScreenPoint(Engine::Vector2(corners[0].x, corners[0].y));
+    const Engine::Vector2 max = canvas->CanvasToScreenPoint(Engine::Vector2(corners[2].x, corners[2].y));
+    return Engine::Rect(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+// Pixels to two decimals, so an answer reads the same on every machine.
+double Pixels(float value)
+{
+    return std::round(static_cast<double>(value) * 100.0) / 100.0;
+}
+
 json WidgetJson(const Engine::SceneObject& object)
 {
     json node = {{"name", object.GetName()}, {"active", object.IsActiveSelf()}};
@@ -393,6 +429,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"forms", bind(&GameConsole::Forms)},
         {"ui", bind(&GameConsole::Ui)},
         {"click", bind(&GameConsole::Click)},
+        {"rect", bind(&GameConsole::Rect)},
         {"setting", bind(&GameConsole::Setting)},
         {"open", bind(&GameConsole::Open)},
         {"close", bind(&GameConsole::Close)},
@@ -591,25 +628,14 @@ std::string GameConsole::Click(const Args& args)
 {
     if (args.size() != 2)
         return Error("click takes: click FORM PATH");
-    Framework::UIFormLogic* form = FindForm(args[0]);
-    if (!form)
-        return Error("unknown form '" + args[0] + "'");
     std::string error;
-    Engine::SceneObject* target = FindWidget(form->GetSceneObject(), args[1], error);
-    if (!target)
+    const std::optional<Engine::Rect> rect = ScreenRect(m_World, args[0], args[1], error);
+    if (!rect)
         return Error(error);
-    auto* rect = target->GetComponent<Engine::RectTransform>();
-    Engine::Canvas* canvas = Engine::Canvas::FindRootCanvas(*target);
-    if (!rect || !canvas)
-        return Error("'" + args[1] + "' is not a UI element under a canvas");
     Engine::EventSystem* events = Engine::EventSystem::GetCurrent(m_World);
     if (!events)
         return Error("no event system: the UI takes no input");
-    Engine::UILayout::RebuildAll(m_World);
-    Engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const Engine::Vector2 centre = canvas->CanvasToScreenPoint(
-        Engine::Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2));
+    const Engine::Vector2 centre = rect->Center();
     const Engine::RaycastResult hit = events->Raycast(centre);
     Engine::PointerEvent press;
     press.position = centre;
@@ -627,6 +653,24 @@ std::string GameConsole::Click(const Args& args)
                    {"path", hit.object->GetPath(hitForm ? &hitForm->GetSceneObject() : nullptr)}};
     }
     return Ok({{"hit", hitJson}});
+}
+
+// Where a player would see the element: its rectangle in screen pixels (origin bottom-left) and
+// the screen's size, so a front end can map it to its window.
+std::string GameConsole::Rect(const Args& args)
+{
+    if (args.size() != 2)
+        return Error("rect takes: rect FORM PATH");
+    std::string error;
+    const std::optional<Engine::Rect> rect = ScreenRect(m_World, args[0], args[1], error);
+    if (!rect)
+        return Error(error);
+    const Engine::Vector2 screen = m_World.GetScreenSize();
+    return Ok({{"x", Pixels(rect->x)},
+               {"y", Pixels(rect->y)},
+               {"width", Pixels(rect->width)},
+               {"height", Pixels(rect->height)},
+               {"screen", {{"width", Pixels(screen.x)}, {"height", Pixels(screen.y)}}}});
 }
 
 // Opens a form by form type name or id with its user data, then runs frames until it has loaded

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -16,6 +17,12 @@
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "screens/UIMainForm.h"
+#include "shell/GameEntry.h"
+#include "shop/ChangeShoesButton.h"
+#include "ui/UIExtension.h"
 
 using Mirova::ClothesType;
 using Mirova::DRBodyParts;
@@ -196,6 +203,83 @@ TEST_F(AutoplayRun, AnIdlePlayerTapsNothingAndScoresOnlyItsStartAndReferees)
         EXPECT_EQ(pick["points"], 0);
     }
     EXPECT_EQ(line["rivalPicks"].size(), line["stations"].size()) << "the rival picks at every station";
+}
+
+// The open main form, or null.
+Mirova::UIMainForm* MainForm()
+{
+    Framework::UIComponent* ui = Mirova::GameEntry::UI;
+    return ui ? Mirova::UIExtension::GetUIForm<Mirova::UIMainForm>(*ui, Mirova::UIFormType::UIMainForm)
+              : nullptr;
+}
+
+TEST_F(AutoplayRun, TheBotPicksByTappingTheMainFormsButtonThatShowsThePiece)
+{
+    // The pieces the form shows selected, in order: a button is selected only by a tap on it.
+    std::vector<int> tapped;
+    std::ostringstream out;
+    ASSERT_EQ(Run(1, AutoplayStrategy::Smart, out,
+                  [&](double seconds)
+                  {
+                      world->Tick(seconds);
+                      const Mirova::UIMainForm* form = MainForm();
+                      const Mirova::ChangeShoesButton* button =
+                          form ? form->CurrentSelectingButton() : nullptr;
+                      if (button && button->IsSelected() && button->Body() &&
+                          (tapped.empty() || tapped.back() != button->Body()->Id()))
+                          tapped.push_back(button->Body()->Id());
+                      return MirovaApp::AutoplayStep::Continue;
+                  }),
+              0);
+    const nlohmann::json line = nlohmann::json::parse(out.str().substr(0, out.str().find('\n')));
+    std::vector<int> picked;
+    for (const auto& pick : line["picks"])
+        picked.push_back(pick["piece"].get<int>());
+    ASSERT_FALSE(picked.empty());
+    EXPECT_EQ(tapped, picked) << line;
+}
+
+TEST_F(AutoplayRun, AMainFormThatDoesNotShowWhatTheBotWouldTapStopsItWithALine)
+{
+    struct Case
+    {
+        const char* fault;
+        std::function<void(Engine::SceneObject& form)> breakIt;
+        const char* said;  // how stderr begins
+    };
+    const Case cases[] = {
+        {"no tap area", [](Engine::SceneObject& form) { form.Find("startUI/tapArea")->SetActive(false); },
+         "autoplay: the tap on the main form's tapArea did not reach it: ok {\"hit\":"},
+        {"no piece icons",
+         [](Engine::SceneObject& form)
+         {
+             for (const char* choice : {"Choice0", "Choice1", "Choice2"})
+                 if (Engine::SceneObject* icon =
+                         form.Find(std::string("gamingUI/buttonsPart/buttonsRoot/") + choice + "/Icon"))
+                     icon->GetComponent<Engine::Image>()->SetSprite("", "blank");
+         },
+         "autoplay: 0 choice buttons show piece "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        TearDown();
+        SetUp();
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        const int rc = Run(1, AutoplayStrategy::Smart, out,
+                           [&](double seconds)
+                           {
+                               world->Tick(seconds);
+                               if (Mirova::UIMainForm* form = MainForm())
+                                   c.breakIt(form->GetSceneObject());
+                               return MirovaApp::AutoplayStep::Continue;
+                           });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 1);
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        EXPECT_EQ(nlohmann::json::parse(out.str())["levels"], 0);
+    }
 }
 
 TEST_F(AutoplayRun, AFrontEndThatHasItsFramesStopsTheBotQuietlyAndAClosedWindowIsSaid)

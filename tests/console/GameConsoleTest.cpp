@@ -181,6 +181,31 @@ TEST_F(GameConsoleTest, ConsoleClickTapsTheElementCentreAndAFormOnTopTakesTheTap
     EXPECT_EQ(dialog->skips, 1);
 }
 
+TEST_F(GameConsoleTest, ConsoleRectAnswersWhereTheElementIsOnTheScreenInPixels)
+{
+    ASSERT_NE(OpenForm(kShop), nullptr);
+    struct Case
+    {
+        Engine::Vector2 screen;
+        const char* answer;
+    };
+    // Skip covers the bottom-right quarter, whatever the screen's size.
+    const Case cases[] = {
+        {{720, 1280},
+         R"(ok {"height":640.0,"screen":{"height":1280.0,"width":720.0},"width":360.0,"x":360.0,"y":0.0})"},
+        {{540, 960},
+         R"(ok {"height":480.0,"screen":{"height":960.0,"width":540.0},"width":270.0,"x":270.0,"y":0.0})"},
+    };
+    for (const Case& c : cases)
+    {
+        world.SetScreenSize(c.screen);
+        EXPECT_EQ(console.Execute("rect ShopUI Buttons/Skip"), c.answer) << c.screen.x;
+    }
+    EXPECT_EQ(console.Execute("rect ShopUI"), "error rect takes: rect FORM PATH");
+    EXPECT_EQ(console.Execute("rect NoSuchForm Skip"), "error unknown form 'NoSuchForm'");
+    EXPECT_EQ(console.Execute("rect ShopUI Gone"), "error path not found: 'Gone'");
+}
+
 TEST_F(GameConsoleTest, ConsoleWaitsForAFormAndTimesOutOnTheFakeClock)
 {
     Open(kShop);
