@@ -78,8 +78,8 @@ TEST_F(AttributeUITest, FromLevelTwoThePanelShowsEachAttributesTitleLevelAndPric
     for (const Case c : {Case{AttributeType::Charm, "Charm"}, Case{AttributeType::Score, "Score"},
                          Case{AttributeType::Mood, "Mood"}})
     {
-        EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/titleText"), c.title);
-        EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/levelText"),
+        EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/attrTitle"), c.title);
+        EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/attrLevel"),
                   "Lv. " + std::to_string(Attributes().GetLevel(c.type)));
         EXPECT_TRUE(Shown(c.type, "coinObj"));
         EXPECT_FALSE(Shown(c.type, "freeObj"));
@@ -112,7 +112,7 @@ TEST_F(AttributeUITest, ACoinUpgradePaysRaisesTheLevelAndSendsEmojisExceptForSco
         ASSERT_TRUE(Tap(Panel(), Name(c.type))) << Name(c.type);
         EXPECT_EQ(User().Coin(), 100000 - price);
         EXPECT_EQ(Attributes().GetLevel(c.type), level + 1);
-        EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/levelText"), "Lv. " + std::to_string(level + 1));
+        EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/attrLevel"), "Lv. " + std::to_string(level + 1));
         EXPECT_EQ(EmojisFlying(), c.emojis) << Name(c.type);
         EXPECT_TRUE(EffectShown());
         EXPECT_EQ(CPAdManager::RewardedRequests, 0);
