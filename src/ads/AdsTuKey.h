@@ -14,4 +14,13 @@ inline constexpr std::string_view walk_level_banner_M = "walk_level_banner_M";
 // The super-star button's rewarded ad on the main form.
 inline constexpr std::string_view walk_level_start_superstar_R = "walk_level_start_superstar_R";
 
+// The speed dialog's rewarded ad before a level.
+inline constexpr std::string_view walk_level_speed_R = "walk_level_speed_R";
+// An attribute bought by ad on the start screen: Charm, Score, Mood.
+inline constexpr std::string_view walk_level_start_charm_R = "walk_level_start_charm_R";
+inline constexpr std::string_view walk_level_start_score_R = "walk_level_start_score_R";
+inline constexpr std::string_view walk_level_start_mood_R = "walk_level_start_mood_R";
+// An attack prop of the attack list unlocked by ad.
+inline constexpr std::string_view walk_level_unlock_pk_R = "walk_level_unlock_pk_R";
+
 }  // namespace Mirova::AdsTuKey

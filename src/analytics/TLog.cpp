@@ -52,6 +52,32 @@ void TLog::super_star_click(int level)
     Record(TLogEvent{"super_star_click", {{"level", fmt::format("{}", level)}}});
 }
 
+void TLog::speed_popup(int level, std::string_view user_level, std::string_view action,
+                       std::string_view click_record)
+{
+    TLogEvent event{"speed_popup",
+                    {{"type", fmt::format("{}", level)},
+                     {"user_level", std::string(user_level)},
+                     {"action", std::string(action)}}};
+    if (!click_record.empty())
+        event.params.emplace_back("click_record", std::string(click_record));
+    Record(std::move(event));
+}
+
+void TLog::property_up(int property_type, int level, int property_level, int unlock_type)
+{
+    Record(TLogEvent{"property_up",
+                     {{"property_level", fmt::format("{}", property_level)},
+                      {"property_type", fmt::format("{}", property_type)},
+                      {"level", fmt::format("{}", level)},
+                      {"unlock_type", fmt::format("{}", unlock_type)}}});
+}
+
+void TLog::action_unlock(std::string_view type, int level)
+{
+    Record(TLogEvent{"action_unlock", {{"type", std::string(type)}, {"level", fmt::format("{}", level)}}});
+}
+
 const std::deque<TLogEvent>& TLog::RecentEvents()
 {
     return Kept();

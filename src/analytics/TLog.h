@@ -36,6 +36,14 @@ public:
     // The dressing-room entrance of the main form: `action` "show" or "click".
     static void dressing_entrance(int level, std::string_view action, int coins);
     static void super_star_click(int level);
+    // The speed dialog: `action` "show" or "click"; `click_record` "1" rewarded, "2" failed,
+    // "3" closed, and left out when empty.
+    static void speed_popup(int level, std::string_view user_level, std::string_view action,
+                            std::string_view click_record = {});
+    // An attribute raised: `property_type` 1 Charm, 2 Score, 3 Mood; `unlock_type` 0 coins, 1 ad.
+    static void property_up(int property_type, int level, int property_level, int unlock_type);
+    // An attack prop unlocked by ad: `type` is its row's Name.
+    static void action_unlock(std::string_view type, int level);
 
     // Oldest first; at most kKeptEvents. Empty until the game sends its first event.
     static const std::deque<TLogEvent>& RecentEvents();

@@ -30,6 +30,7 @@
 #include "platform/framework/UIComponent.h"
 #include "resources/AssetTable.h"
 #include "screens/GamePropsInnerUI.h"
+#include "screens/UIMainForm.h"
 #include "shell/Constant.h"
 #include "shell/GameEntry.h"
 #include "state/ProxyManager.h"
@@ -62,7 +63,7 @@ constexpr const char* kTapArea = "tapArea";
 
 // The bot stands between the level controller and the main form: it notes what the player would
 // react to and passes every call on to the real form when one is open, so a window shows the
-// level as the bot plays it. The attack list is the bot's to answer, so that call stays here.
+// level as the bot plays it. The attack list opens on the real form too; the bot answers it there.
 class StandInMainForm final : public Mirova::MainFormView
 {
 public:
@@ -119,7 +120,12 @@ public:
         if (form)
             form->LevelEnd(isWin);
     }
-    void ShowKickList() override { kickListShown = true; }
+    void ShowKickList() override
+    {
+        kickListShown = true;
+        if (form)
+            form->ShowKickList();
+    }
     void ShowSkipBtn(bool show) override
     {
         if (!show && levelResult)
@@ -432,6 +438,32 @@ private:
         }
     }
 
+    // The attack list on the main form: a tap on the cell of the prop it offers first (the
+    // last-used one when owned, the list's own choice), or, for the idle strategy, its 3 s
+    // countdown, which sends that prop too. Without a main form the bot sends that prop itself.
+    bool AnswerAttackList(PlayerManager& level)
+    {
+        auto* form = dynamic_cast<Mirova::UIMainForm*>(m_View.form);
+        const Mirova::GamePropsInnerUI* list = form ? form->GamePropUI() : nullptr;
+        if (!list)
+        {
+            const DRGameProp* prop = Mirova::GamePropsInnerUI::DefaultProp();
+            if (!prop)
+                return Fail("the player owns no attack prop to send");
+            level.SelectGameProp(*prop);
+            return true;
+        }
+        if (m_Options.strategy == AutoplayStrategy::Idle || list->IsSended())
+            return true;
+        std::string hit;
+        const std::string cell = "Prop" + std::to_string(list->SelectingMove());
+        if (!Console("click UIMainForm " + cell, &hit))
+            return false;
+        if (hit.find("\"path\":\"kickLoader/") == std::string::npos)
+            return Fail("the attack list's " + cell + " took no tap: " + hit);
+        return true;
+    }
+
     bool PlayLevel(Json& line)
     {
         PlayerManager* level = Level();
@@ -523,11 +555,8 @@ private:
         {
             if (!RunUntil([&] { return m_View.kickListShown; }, kEndShowSeconds, "the attack list"))
                 return false;
-            // The attack list's send when the player leaves it alone.
-            const DRGameProp* prop = Mirova::GamePropsInnerUI::DefaultProp();
-            if (!prop)
-                return Fail("the player owns no attack prop to send");
-            level->SelectGameProp(*prop);
+            if (!AnswerAttackList(*level))
+                return false;
         }
         if (!RunUntil([&] { return m_View.levelResult.has_value(); }, kEndShowSeconds, "the attack show") ||
             !RunUntil([&] { return m_View.resultOpened; }, kEndShowSeconds, "the result screens"))

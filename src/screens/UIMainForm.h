@@ -125,6 +125,8 @@ public:
     bool IsShowingGuide() const { return isShowingGuide; }
     bool HasTapStart() const { return hasTapStart; }
     bool IsCountingUp() const { return m_CountUp.active; }
+    // The attack list (null when the template has none).
+    GamePropsInnerUI* GamePropUI() const { return gamePropUI.Get(); }
 
 private:
     struct CountUp

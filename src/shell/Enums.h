@@ -173,6 +173,15 @@ enum class AttributeType : int
     Mood = 3,
 };
 
+// What the speed dialog before a level offers (the A/B value CurSpeedType).
+enum class BeginSpeedType : int
+{
+    Default = 0,
+    Speed_1_5 = 1,
+    Speed_2 = 2,
+    Speed_Change = 3,
+};
+
 // How a shop item is unlocked.
 enum class ClothesCostType : int
 {

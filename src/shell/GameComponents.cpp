@@ -23,11 +23,15 @@
 #include "resources/AutoDestroy.h"
 #include "resources/PoolPrefabBase.h"
 #include "resources/PrefabPoolManager.h"
+#include "screens/AttributeButton.h"
+#include "screens/AttributeUI.h"
 #include "screens/ComboProgressUI.h"
 #include "screens/EmojiIcon.h"
 #include "screens/GameProcess.h"
+#include "screens/GamePropItem.h"
 #include "screens/GamePropsInnerUI.h"
 #include "screens/LightBallEffect.h"
+#include "screens/PrepareFightDialog.h"
 #include "screens/SmileIcon.h"
 #include "screens/TitleText.h"
 #include "screens/UIMainForm.h"
@@ -65,6 +69,10 @@ void RegisterGameComponents()
     registry.Register<TitleText>();
     registry.Register<ChangeShoesButton>();
     registry.Register<GamePropsInnerUI>();
+    registry.Register<GamePropItem>();
+    registry.Register<AttributeUI>();
+    registry.Register<AttributeButton>();
+    registry.Register<PrepareFightDialog>();
     registry.Register<RadicalRewardedAdsUI>();
     registry.Register<DressRoomManager>();
     registry.Register<CharacterBase>();

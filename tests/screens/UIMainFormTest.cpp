@@ -194,7 +194,7 @@ TEST_F(UIMainFormTest, LevelOneShowsItsLevelThemeAndTitleAndNoEntranceBannerOrPa
     for (const char* hidden : {"startUI/shop", "startUI/olympicBtn", "startUI/starButton",
                                "startUI/radicalRewardedAdsUI", "startUI/btnGM", "startUI/rawImage"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
-    EXPECT_TRUE(Node("startUI/attributeLoader").GetChildCount() == 0) << "no attribute panel at level 1";
+    EXPECT_FALSE(Shown("startUI/attributeLoader/AttributeUI")) << "no attribute panel at level 1";
     EXPECT_EQ(CPAdManager::BannerRequests, 0);
     EXPECT_EQ(EventNames(),
               (std::vector<std::string>{"home_page_show", "achieved_level_1", "dressing_entrance"}));
@@ -209,7 +209,8 @@ TEST_F(UIMainFormTest, FromLevelTwoTheStartScreenOpensItsEntrancesAndAsksForTheB
     ABTestManager::CurOlympicType = 2;
     ReachMainForm(2);
     EXPECT_EQ(TextOf("startUI/levelBadge/levelText"), "Level 2");
-    for (const char* shown : {"startUI/shop", "startUI/olympicBtn", "startUI/radicalRewardedAdsUI"})
+    for (const char* shown : {"startUI/shop", "startUI/olympicBtn", "startUI/radicalRewardedAdsUI",
+                              "startUI/attributeLoader/AttributeUI"})
         EXPECT_TRUE(Shown(shown)) << shown;
     EXPECT_FALSE(Shown("startUI/starButton")) << "the super star needs level 3 and its switch";
     EXPECT_EQ(CPAdManager::BannerRequests, 1);
