@@ -36,6 +36,10 @@ public:
     // The dressing-room entrance of the main form: `action` "show" or "click".
     static void dressing_entrance(int level, std::string_view action, int coins);
     static void super_star_click(int level);
+    // A contest level's result: `theme` the contest's SportsType, `result` "success" or "fail",
+    // `diamond` the reward (0 on a loss).
+    static void oly_settlement(int level, int oly_level, std::string_view theme, std::string_view result,
+                               int diamond);
 
     // Oldest first; at most kKeptEvents. Empty until the game sends its first event.
     static const std::deque<TLogEvent>& RecentEvents();

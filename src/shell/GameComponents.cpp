@@ -25,10 +25,12 @@
 #include "resources/PrefabPoolManager.h"
 #include "screens/ComboProgressUI.h"
 #include "screens/EmojiIcon.h"
+#include "screens/FailDialog.h"
 #include "screens/GameProcess.h"
 #include "screens/GamePropsInnerUI.h"
 #include "screens/LightBallEffect.h"
 #include "screens/SmileIcon.h"
+#include "screens/SuccessDialog.h"
 #include "screens/TitleText.h"
 #include "screens/UIMainForm.h"
 #include "shell/BuiltinDataComponent.h"
@@ -66,6 +68,9 @@ void RegisterGameComponents()
     registry.Register<ChangeShoesButton>();
     registry.Register<GamePropsInnerUI>();
     registry.Register<RadicalRewardedAdsUI>();
+    // The level's result dialogs.
+    registry.Register<SuccessDialog>();
+    registry.Register<FailDialog>();
     registry.Register<DressRoomManager>();
     registry.Register<CharacterBase>();
     registry.Register<Player>();
