@@ -24,6 +24,16 @@ public:
     inline static int CurSpeedType = 0;
 
     // Fixed switches.
+    // InterstitialInterval: where the interstitial after a won level comes. Default 0 and
+    // Experience1 1: on the success dialog's plain claim (kinds ValTypeFinshLevel1 and 2);
+    // Experience2 2 (this build): when the leaderboard closes instead.
+    enum class InterstitialInterval
+    {
+        Default = 0,
+        Experience1 = 1,
+        Experience2 = 2,
+    };
+    inline static InterstitialInterval Interval = InterstitialInterval::Experience2;
     inline static bool HasPlayerAtt = true;          // the attribute panel on the start screen
     inline static bool IsRadicalRewardedAds = true;  // the self-promotion reward panel
     inline static bool HasLucky = false;             // the lucky spin before a level

@@ -23,4 +23,10 @@ inline constexpr std::string_view walk_level_start_mood_R = "walk_level_start_mo
 // An attack prop of the attack list unlocked by ad.
 inline constexpr std::string_view walk_level_unlock_pk_R = "walk_level_unlock_pk_R";
 
+// The level's result dialogs: the success dialog's multiplied claim and plain claim, the fail
+// dialog's retry and skip.
+inline constexpr std::string_view walk_level_finish_double_R = "walk_level_finish_double_R";
+inline constexpr std::string_view walk_level_finish_get_F = "walk_level_finish_get_F";
+inline constexpr std::string_view walk_level_fail_retry_F = "walk_level_fail_retry_F";
+inline constexpr std::string_view walk_level_fail_skip_R = "walk_level_fail_skip_R";
 }  // namespace Mirova::AdsTuKey

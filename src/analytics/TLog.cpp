@@ -78,6 +78,17 @@ void TLog::action_unlock(std::string_view type, int level)
     Record(TLogEvent{"action_unlock", {{"type", std::string(type)}, {"level", fmt::format("{}", level)}}});
 }
 
+void TLog::oly_settlement(int level, int oly_level, std::string_view theme, std::string_view result,
+                          int diamond)
+{
+    Record(TLogEvent{"oly_settlement",
+                     {{"level", fmt::format("{}", level)},
+                      {"oly_level", fmt::format("{}", oly_level)},
+                      {"theme", std::string(theme)},
+                      {"result", std::string(result)},
+                      {"diamond", fmt::format("{}", diamond)}}});
+}
+
 const std::deque<TLogEvent>& TLog::RecentEvents()
 {
     return Kept();

@@ -44,6 +44,10 @@ public:
     static void property_up(int property_type, int level, int property_level, int unlock_type);
     // An attack prop unlocked by ad: `type` is its row's Name.
     static void action_unlock(std::string_view type, int level);
+    // A contest level's result: `theme` the contest's SportsType, `result` "success" or "fail",
+    // `diamond` the reward (0 on a loss).
+    static void oly_settlement(int level, int oly_level, std::string_view theme, std::string_view result,
+                               int diamond);
 
     // Oldest first; at most kKeptEvents. Empty until the game sends its first event.
     static const std::deque<TLogEvent>& RecentEvents();

@@ -25,16 +25,20 @@
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "resources/AssetTable.h"
+#include "screens/FailDialog.h"
 #include "screens/GamePropsInnerUI.h"
 #include "screens/UIMainForm.h"
+#include "screens/SuccessDialog.h"
 #include "shell/Constant.h"
 #include "shell/GameEntry.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "ui/UIExtension.h"
 
 namespace MirovaApp
 {
@@ -55,6 +59,7 @@ constexpr double kLevelBuildSeconds = 10;
 constexpr double kStartMoveSeconds = 10;
 constexpr double kWalkSeconds = 600;
 constexpr double kEndShowSeconds = 60;
+constexpr double kResultSeconds = 10;
 // The bot's own draws (random strategy) come from a source apart from the game's, so the game's
 // sequence of draws does not depend on the strategy's.
 constexpr std::uint64_t kBotSeedSalt = 0x626f742d7069636bULL;
@@ -135,6 +140,7 @@ public:
     }
     void BackToBeforeStart() override
     {
+        backToStart = true;
         if (form)
             form->BackToBeforeStart();
     }
@@ -151,6 +157,7 @@ public:
         kickListShown = false;
         levelResult.reset();
         resultOpened = false;
+        backToStart = false;
     }
 
     Mirova::MainFormView* form = nullptr;  // the real main form, when one is open
@@ -158,6 +165,7 @@ public:
     bool kickListShown = false;
     std::optional<bool> levelResult;  // set by LevelSuccess
     bool resultOpened = false;        // SkipToNextLevel ran after LevelSuccess
+    bool backToStart = false;         // the next level was built (SwitchLevel)
 };
 
 const char* TypeName(ClothesType type)
@@ -558,18 +566,15 @@ private:
             if (!AnswerAttackList(*level))
                 return false;
         }
-        if (!RunUntil([&] { return m_View.levelResult.has_value(); }, kEndShowSeconds, "the attack show") ||
-            !RunUntil([&] { return m_View.resultOpened; }, kEndShowSeconds, "the result screens"))
+        if (!RunUntil([&] { return m_View.levelResult.has_value(); }, kEndShowSeconds, "the attack show"))
+            return false;
+        // Nothing pays from here until the result screens do.
+        const int coinsBefore = user->Coin();
+        if (!RunUntil([&] { return m_View.resultOpened; }, kEndShowSeconds, "the result screens"))
             return false;
 
         const bool win = level->isWin();
-        int reward = 0;
-        if (win)
-        {
-            // The success dialog's plain claim.
-            reward = level->Rate() * level->CurrentScore();
-            user->AddCoin(reward);
-        }
+        const int reward = win ? level->Rate() * level->CurrentScore() : 0;
         line["picks"] = std::move(picks);
         line["rivalPicks"] = std::move(rivalPicks);
         line["bonus"] = bonus;
@@ -579,19 +584,106 @@ private:
         line["rivalReferees"] = level->EnemyRefPoints();
         line["win"] = win;
         line["reward"] = reward;
+
+        int multiplier = 1;
+        if (!(win ? ClaimSuccess(multiplier) : LeaveFailDialog()))
+            return false;
+        line["multiplier"] = multiplier;
+        line["paid"] = user->Coin() - coinsBefore;
         line["coins"] = user->Coin();
         line["rank"] = user->Rank().currentRank;
         line["title"] = user->GetTitle();
 
-        // The success dialog's claim builds the next level; the fail dialog's retry the same one.
-        level->SwitchLevel(win, -1);
         return RunUntil(
             [&]
             {
                 const PlayerManager* next = PlayerManager::Instance();
-                return next && next->currentTheme() && !next->patterns().empty() && !next->isGameStart();
+                return m_View.backToStart && next && next->currentTheme() && !next->patterns().empty() &&
+                       !next->isGameStart();
             },
             kLevelBuildSeconds, "the next level's build");
+    }
+
+    template <class T>
+    static T* OpenForm(Mirova::UIFormType type)
+    {
+        Framework::UIComponent* ui = Mirova::GameEntry::UI;
+        return ui ? Mirova::UIExtension::GetUIForm<T>(*ui, type) : nullptr;
+    }
+
+    static bool Shown(Mirova::GuiForm* form, const char* path)
+    {
+        Engine::SceneObject* node = form ? form->GetSceneObject().Find(path) : nullptr;
+        return node && node->IsActiveInHierarchy();
+    }
+
+    // A tap on a widget of an open form, which must reach that form.
+    bool Tap(const std::string& form, const std::string& path)
+    {
+        std::string hit;
+        if (!Console("click " + form + " " + path, &hit))
+            return false;
+        if (hit.find("\"form\":\"" + form + "\"") == std::string::npos)
+            return Fail("the tap on " + form + " " + path + " reached something else: " + hit);
+        return true;
+    }
+
+    // After a win: the success dialog once the leaderboard has closed (or the next level at once
+    // when the clothes-unlock path took over), claimed as --claim says. `multiplier` is the rate
+    // the dialog applied: the sector's under an ad that rewarded, else 1.
+    bool ClaimSuccess(int& multiplier)
+    {
+        using Mirova::SuccessDialog;
+        multiplier = 1;
+        if (!RunUntil(
+                [&]
+                { return OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog) || m_View.backToStart; },
+                kResultSeconds, "the success dialog"))
+            return false;
+        SuccessDialog* dialog = OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog);
+        if (!dialog)
+            return true;
+        if (m_Options.claim == AutoplayClaim::Ad)
+        {
+            const int rate = dialog->CurrentRate();
+            if (!Tap("SuccessDialog", "adGo"))
+                return false;
+            if (!OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog))
+            {
+                multiplier = rate;
+                return true;
+            }
+        }
+        // The plain claim shows a little after the dialog.
+        if (!RunUntil(
+                [&]
+                { return Shown(OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog), "defaultGo"); },
+                kResultSeconds, "the success dialog's plain claim"))
+            return false;
+        return Tap("SuccessDialog", "defaultGo");
+    }
+
+    // After a loss: the fail dialog's retry, or with --skip-fails its skip when it offers one
+    // (a retry after a skip ad that did not reward).
+    bool LeaveFailDialog()
+    {
+        using Mirova::FailDialog;
+        if (!RunUntil([&]
+                      { return OpenForm<FailDialog>(Mirova::UIFormType::FailDialog) || m_View.backToStart; },
+                      kResultSeconds, "the fail dialog"))
+            return false;
+        FailDialog* dialog = OpenForm<FailDialog>(Mirova::UIFormType::FailDialog);
+        if (!dialog)
+            return true;
+        if (m_Options.skipFails && dialog->SkipOffered())
+        {
+            if (!Tap("FailDialog", "skipButton"))
+                return false;
+            dialog = OpenForm<FailDialog>(Mirova::UIFormType::FailDialog);
+            if (!dialog)
+                return true;
+        }
+        return Tap("FailDialog", dialog->SkipOffered() ? "smallRetryButton" : "retryButton");
     }
 
     Engine::World& m_World;

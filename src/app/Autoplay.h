@@ -5,17 +5,18 @@
 //
 // Per level it starts the walk (StartGame(1)), taps at every station as its strategy says
 // (PlayerChangeClothes), waits for the level end, after a win sends an owned attack prop
-// (SelectGameProp), waits for the end show's timer (SkipToNextLevel), then pays the reward as
-// the success dialog does and builds the next level (SwitchLevel(true, -1)); after a loss it
-// retries as the fail dialog does (SwitchLevel(false, -1)).
+// (SelectGameProp), waits for the end show's timer (SkipToNextLevel), then taps the result
+// dialogs through the console: after a win the success dialog's claim (--claim plain|ad; an
+// unlocked outfit's path builds the next level without it), after a loss the fail dialog's retry
+// (or its skip by ad with --skip-fails, once the skip is offered).
 //
 // One line per level (keys in this order; printed without spaces):
 //   {"level": 1, "theme": "Beach Day", "themeId": 1, "stations": ["Clothes", "Pants", ...],
 //    "picks": [{"type": "Clothes", "piece": 101, "correct": true, "points": 10}, ...],
 //    "rivalPicks": [{"type": "Clothes", "piece": 403, "correct": false, "points": 6}, ...],
 //    "bonus": 1, "score": 78, "rivalScore": 25, "playerReferees": [9, 9, 9],
-//    "rivalReferees": [4, 2, 3], "win": true, "reward": 624, "coins": 924, "rank": 14915,
-//    "title": "Newcomer"}
+//    "rivalReferees": [4, 2, 3], "win": true, "reward": 624, "multiplier": 1, "paid": 624,
+//    "coins": 924, "rank": 14915, "title": "Newcomer"}
 // and at the end:
 //   {"levels": 30, "wins": 30, "losses": 0, "gameSeconds": 1889.133, "cpuSeconds": 29.886,
 //    "strategy": "smart"}
@@ -24,6 +25,8 @@
 // "points" is what the pick scores by the level's theme table; "bonus" is the score the level
 // starts with (the Score attribute). So score = bonus + the picks' points + the player's
 // referee points, and rivalScore = the rival picks' points + the rival's referee points.
+// "multiplier" is the rate the success dialog applied (1 for a plain claim, a loss, or an ad that
+// did not reward) and "paid" the coins the result screens added: coins = the coins before + paid.
 // Everything but cpuSeconds depends only on the seed, the data folder and the content.
 #pragma once
 

@@ -41,11 +41,26 @@ const char* StrategyName(AutoplayStrategy strategy)
     return "smart";
 }
 
+std::optional<AutoplayClaim> ParseClaim(const std::string& name)
+{
+    if (name == "plain")
+        return AutoplayClaim::Plain;
+    if (name == "ad")
+        return AutoplayClaim::Ad;
+    return std::nullopt;
+}
+
+const char* ClaimName(AutoplayClaim claim)
+{
+    return claim == AutoplayClaim::Ad ? "ad" : "plain";
+}
+
 const char* UsageText()
 {
     return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
            "[--seed N]\n"
-           "              [--autoplay N [--strategy smart|random|idle]] [--lang NAME] [--verbose]\n"
+           "              [--autoplay N [--strategy smart|random|idle] [--claim plain|ad] [--skip-fails]]\n"
+           "              [--lang NAME] [--verbose]\n"
            "              [--screenshot-dir DIR [--screenshot-every SECONDS]] [--quit-after SECONDS]\n"
            "              [--version] [--help]\n"
            "  (no --headless)  open the window; without a display, run headless instead\n"
@@ -61,6 +76,8 @@ const char* UsageText()
            "                   level and a summary (a fresh data folder unless --data-dir); in the window\n"
            "                   it plays at the game's frame rate\n"
            "  --strategy NAME  the bot's taps: smart (the correct piece, the default), random, idle\n"
+           "  --claim HOW      the bot's success-dialog claim: plain (the default) or ad (the multiplier)\n"
+           "  --skip-fails     the bot skips a lost level by the fail dialog's ad instead of retrying\n"
            "  --lang NAME      the device language: a language name (Japanese) or a locale (ja_JP.UTF-8);\n"
            "                   default: the LC_ALL / LC_MESSAGES / LANG locale\n"
            "  --verbose        copy every log line to stderr\n"
@@ -73,6 +90,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 {
     Options options;
     bool strategyGiven = false;
+    bool botOptionGiven = false;  // --claim or --skip-fails
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
@@ -148,6 +166,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.strategy = *strategy;
             strategyGiven = true;
         }
+        else if (arg == "--claim")
+        {
+            const std::string* v = value("--claim");
+            if (!v)
+                return std::nullopt;
+            const auto claim = ParseClaim(*v);
+            if (!claim)
+            {
+                error = "--claim takes plain or ad, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.claim = *claim;
+            botOptionGiven = true;
+        }
+        else if (arg == "--skip-fails")
+        {
+            options.skipFails = true;
+            botOptionGiven = true;
+        }
         else if (arg == "--lang")
         {
             const std::string* v = value("--lang");
@@ -208,6 +245,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (strategyGiven && !options.autoplay)
     {
         error = "--strategy goes with --autoplay";
+        return std::nullopt;
+    }
+    if (botOptionGiven && !options.autoplay)
+    {
+        error = "--claim and --skip-fails go with --autoplay";
         return std::nullopt;
     }
     if (options.screenshotEvery > 0 && options.screenshotDir.empty())

@@ -23,6 +23,18 @@ enum class AutoplayStrategy
 std::optional<AutoplayStrategy> ParseStrategy(const std::string& name);
 const char* StrategyName(AutoplayStrategy strategy);
 
+// How the bot takes the success dialog's reward: its plain claim, or its ad claim (the multiplier
+// under the pointer; a plain claim after an ad that did not reward).
+enum class AutoplayClaim
+{
+    Plain,
+    Ad,
+};
+
+// "plain", "ad"; none for another word.
+std::optional<AutoplayClaim> ParseClaim(const std::string& name);
+const char* ClaimName(AutoplayClaim claim);
+
 struct Options
 {
     bool showVersion = false;
@@ -33,6 +45,8 @@ struct Options
     std::string script;          // headless: console commands from this file ("-": stdin)
     std::optional<int> autoplay;  // the bot plays this many levels (in the window when there is one)
     AutoplayStrategy strategy = AutoplayStrategy::Smart;
+    AutoplayClaim claim = AutoplayClaim::Plain;
+    bool skipFails = false;  // the bot skips a lost level by the fail dialog's ad instead of retrying
     std::string dataDir;
     std::string resourcesDir;
     std::uint64_t seed = 0;

@@ -20,6 +20,7 @@
 #include "data/rows/DRThemeNames.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/framework/DataTableComponent.h"
+#include "screens/SuccessDialog.h"
 #include "shell/GameEntry.h"
 #include "state/AdProxy.h"
 #include "state/AttributeProxy.h"
@@ -305,6 +306,14 @@ const std::map<std::string, Entry>& Table()
         {"PlayerManager.SkipToNextLevel", {0, 1, "[TIMEOVER=false]", [](const Args& a) {
              Level().SkipToNextLevel(a.empty() ? false : Flag(a, 0));
              return LevelJson();
+         }}},
+        // The success flow after a won (COIN, true) or skipped (0, false) level: true when the
+        // clothes-unlock path was taken.
+        {"SuccessDialog.CheckOpenSuccessForm", {2, 2, "COIN SHOWSUCCESS", [](const Args& a) {
+             const double coin = Number(a, 0);
+             if (!std::isfinite(coin))
+                 throw CallError{"COIN must be a number"};
+             return json(SuccessDialog::CheckOpenSuccessForm(static_cast<float>(coin), Flag(a, 1)));
          }}},
         // Ads and user layers.
         {"AdProxy.AdIndex", {0, 0, "", [](const Args&) { return json(Ads().AdIndex()); }}},

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <any>
+#include <functional>
 
 #include "analytics/TLog.h"
 #include "contest/LeaderBoardUIData.h"
@@ -30,6 +31,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
 #include "resources/SoundExtension.h"
+#include "screens/SuccessDialog.h"
 #include "shell/Constant.h"
 #include "shell/GameEntry.h"
 #include "state/ItemProxy.h"
@@ -70,11 +72,15 @@ const Framework::DataTable<Row>* FindTable()
     return tables ? tables->GetDataTable<Row>() : nullptr;
 }
 
-void OpenForm(UIFormType form, const std::any& userData)
+// A result form the player must get past: when it cannot open, `instead` carries the game on.
+// Without a UI service (a level run on its own) no result screen can follow and the level stays.
+void OpenResultForm(UIFormType form, const std::any& userData, std::function<void()> instead)
 {
-    Framework::UIComponent* ui = UIExtension::GetUIComponent();
-    if (ui == nullptr || !UIExtension::OpenUIForm(*ui, form, userData))
-        Engine::Log::Warning(fmt::format("PlayerManager: form {} did not open", static_cast<int>(form)));
+    if (Framework::UIComponent* ui = UIExtension::GetUIComponent())
+        UIExtension::OpenUIFormOr(*ui, form, userData, std::move(instead));
+    else
+        Engine::Log::Warning(
+            fmt::format("PlayerManager: form {} did not open: no UI service", static_cast<int>(form)));
 }
 
 // Referee points of one model for its perfect count: 1..4, 5..7 or 8..9.
@@ -457,28 +463,40 @@ void PlayerManager::SkipToNextLevel(bool timeOver)
 
     UserProxy* user = ProxyManager::UserProxy();
     const int playerLevel = user ? user->Level() : 1;
-    int level = playerLevel;
-    int coins = 0;
-    const char* result = "fail";
     if (m_isWin)
     {
         const float progressBefore = user ? user->Rank().GetProgress() : 0.0f;
         const int reward = Rate() * currentScore;
         if (user)
             user->RefreshRankAndTitle(reward);
-        OpenForm(UIFormType::GlobalLeaderBoardUI, LeaderBoardUIData::Create(progressBefore, reward));
-        level = playerLevel - 1;
-        coins = reward;
-        result = "success";
+        // Logged first: a result form that cannot open may build the next level at once.
+        TLog::game_settlement(playerLevel - 1, "success", reward,
+                              m_themeName ? m_themeName->ThemeName : std::string(),
+                              UserLayerManager::Instance().UserLayerName(), m_speed);
+        if (mainForm)
+            mainForm->ShowSkipBtn(false);
+        OpenResultForm(
+            UIFormType::GlobalLeaderBoardUI, LeaderBoardUIData::Create(progressBefore, reward),
+            [reward]
+            {
+                Engine::Log::Warning(
+                    "PlayerManager: form 10017 did not open; the reward goes on to the success flow");
+                SuccessDialog::CheckOpenSuccessForm(static_cast<float>(reward), true);
+            });
+        return;
     }
-    else
-        OpenForm(UIFormType::FailDialog, m_failTimes > 1);
-
-    TLog::game_settlement(level, result, coins, m_themeName ? m_themeName->ThemeName : std::string(),
+    TLog::game_settlement(playerLevel, "fail", 0, m_themeName ? m_themeName->ThemeName : std::string(),
                           UserLayerManager::Instance().UserLayerName(), m_speed);
-
     if (mainForm)
         mainForm->ShowSkipBtn(false);
+    Engine::Ref<PlayerManager> self(this);
+    OpenResultForm(UIFormType::FailDialog, m_failTimes > 1,
+                   [self]
+                   {
+                       Engine::Log::Warning("PlayerManager: form 10007 did not open; the level is retried");
+                       if (PlayerManager* level = self.Get())
+                           level->SwitchLevel(false, -1);
+                   });
 }
 
 void PlayerManager::SwitchLevel(bool newLevel, int themeId)

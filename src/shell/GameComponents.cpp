@@ -27,12 +27,14 @@
 #include "screens/AttributeUI.h"
 #include "screens/ComboProgressUI.h"
 #include "screens/EmojiIcon.h"
+#include "screens/FailDialog.h"
 #include "screens/GameProcess.h"
 #include "screens/GamePropItem.h"
 #include "screens/GamePropsInnerUI.h"
 #include "screens/LightBallEffect.h"
 #include "screens/PrepareFightDialog.h"
 #include "screens/SmileIcon.h"
+#include "screens/SuccessDialog.h"
 #include "screens/TitleText.h"
 #include "screens/UIMainForm.h"
 #include "shell/BuiltinDataComponent.h"
@@ -74,6 +76,9 @@ void RegisterGameComponents()
     registry.Register<AttributeButton>();
     registry.Register<PrepareFightDialog>();
     registry.Register<RadicalRewardedAdsUI>();
+    // The level's result dialogs.
+    registry.Register<SuccessDialog>();
+    registry.Register<FailDialog>();
     registry.Register<DressRoomManager>();
     registry.Register<CharacterBase>();
     registry.Register<Player>();

@@ -69,12 +69,16 @@ void OnOpenUIFormFailure(const void*, const Framework::GameEventArgs& e)
     if (!ui->HasUIForm(failure.UIFormAssetName) && !ui->IsLoadingUIForm(failure.UIFormAssetName))
         UIFormRegistry::Instance().RemoveUIInfo(*uiType);
     OpenQueuedUIForm(*ui);
+    if (auto fallback = UIFormRegistry::Instance().TakeOpenFallback(*uiType))
+        fallback();
 }
 
 void OnOpenUIFormSuccess(const void*, const Framework::GameEventArgs& e)
 {
-    UIFormRegistry::Instance().TakePendingOpen(
-        static_cast<const Framework::OpenUIFormSuccessEventArgs&>(e).SerialId);
+    UIFormRegistry& registry = UIFormRegistry::Instance();
+    if (auto uiType =
+            registry.TakePendingOpen(static_cast<const Framework::OpenUIFormSuccessEventArgs&>(e).SerialId))
+        registry.TakeOpenFallback(*uiType);
 }
 
 void SubscribeOnce(Framework::EventComponent& events, int id,
@@ -215,7 +219,33 @@ void OpenQueuedUIForm(Framework::UIComponent& ui)
         return;
     // Taken off the queue before the open: an open can run form callbacks that close forms again.
     SingleUIInfo next = *registry.DequeueUIInfo();
-    OpenUIForm(ui, static_cast<UIFormType>(next.uiType), next.userData, false);
+    if (!OpenUIForm(ui, static_cast<UIFormType>(next.uiType), next.userData, false))
+        if (auto fallback = registry.TakeOpenFallback(next.uiType))
+            fallback();
+}
+
+void OpenUIFormOr(Framework::UIComponent& ui, UIFormType formId, const std::any& userData,
+                  std::function<void()> onNotOpened, bool isEnQueue)
+{
+    const int id = static_cast<int>(formId);
+    const std::string assetName = GetUIFormAssetName(id, "OpenUIFormOr");
+    if (!assetName.empty() && GetUIFormRow(id) && !GetUIFormRow(id)->AllowMultiInstance &&
+        (ui.HasUIForm(assetName) || ui.IsLoadingUIForm(assetName)))
+    {
+        // The form on its way carries the flow on; a second request changes nothing.
+        Engine::Log::Warning(
+            fmt::format("UIExtension.OpenUIFormOr: form {0} is open or loading already.", id));
+        return;
+    }
+    const std::optional<int> serialId = OpenUIForm(ui, formId, userData, isEnQueue);
+    if (!serialId)
+    {
+        if (onNotOpened)
+            onNotOpened();
+        return;
+    }
+    if (onNotOpened)
+        UIFormRegistry::Instance().SetOpenFallback(id, std::move(onNotOpened));
 }
 
 void OpenDialog(const DialogParams& dialogParams)

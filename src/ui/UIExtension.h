@@ -8,6 +8,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,12 @@ void Install(Framework::UIComponent& ui);
 // form of that template is open or loading already: the request and its user data are dropped).
 std::optional<int> OpenUIForm(Framework::UIComponent& ui, UIFormType formId, const std::any& userData = {},
                               bool isEnQueue = true);
+// OpenUIForm for a form that a flow must get past (the after-level chain): when the form cannot
+// open, `onNotOpened` runs once in its place — at once when nothing was opened, or when its
+// template fails to load, also after it waited in the mutex queue. A request for a form that is
+// open or loading already is dropped (logged) and runs nothing: that form carries the flow on.
+void OpenUIFormOr(Framework::UIComponent& ui, UIFormType formId, const std::any& userData,
+                  std::function<void()> onNotOpened, bool isEnQueue = true);
 void CloseUIForm(Framework::UIComponent& ui, UIFormType formId);
 // Takes the form's type off the shown-form list, then closes it through the service.
 void CloseUIForm(Framework::UIComponent& ui, Framework::UIFormLogic& form);

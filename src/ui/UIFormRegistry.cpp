@@ -72,4 +72,19 @@ std::optional<int> UIFormRegistry::TakePendingOpen(int serialId)
     return uiType;
 }
 
+void UIFormRegistry::SetOpenFallback(int uiType, std::function<void()> fallback)
+{
+    m_OpenFallbacks[uiType] = std::move(fallback);
+}
+
+std::function<void()> UIFormRegistry::TakeOpenFallback(int uiType)
+{
+    auto it = m_OpenFallbacks.find(uiType);
+    if (it == m_OpenFallbacks.end())
+        return {};
+    std::function<void()> fallback = std::move(it->second);
+    m_OpenFallbacks.erase(it);
+    return fallback;
+}
+
 }  // namespace Mirova

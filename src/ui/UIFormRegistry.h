@@ -46,6 +46,11 @@ public:
     // The type of a pending open, forgotten by the call; none when the id is not pending.
     std::optional<int> TakePendingOpen(int serialId);
 
+    // What to do instead when a form of that type fails to open (UIExtension::OpenUIFormOr);
+    // one per type, a later one replacing it. Take answers it and forgets it (empty when none).
+    void SetOpenFallback(int uiType, std::function<void()> fallback);
+    std::function<void()> TakeOpenFallback(int uiType);
+
 private:
     friend class Singleton<UIFormRegistry>;
     UIFormRegistry() = default;
@@ -53,6 +58,7 @@ private:
     std::vector<SingleUIInfo> m_ShowedUIInfo;
     std::deque<SingleUIInfo> m_CacheUIInfo;
     std::unordered_map<int, int> m_PendingOpens;
+    std::unordered_map<int, std::function<void()>> m_OpenFallbacks;
 };
 
 }  // namespace Mirova

@@ -116,6 +116,39 @@ TEST(AppOptions, AutoplayTakesALevelCountAndAStrategy)
     }
 }
 
+TEST(AppOptions, TheBotClaimsPlainlyAndRetriesUnlessToldToClaimByAdOrSkip)
+{
+    std::string error;
+    auto options = ParseOptions({"--autoplay", "3"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->claim, MirovaApp::AutoplayClaim::Plain);
+    EXPECT_FALSE(options->skipFails);
+    options = ParseOptions({"--autoplay", "3", "--claim", "ad", "--skip-fails"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->claim, MirovaApp::AutoplayClaim::Ad);
+    EXPECT_TRUE(options->skipFails);
+    options = ParseOptions({"--claim", "plain", "--autoplay", "2"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->claim, MirovaApp::AutoplayClaim::Plain);
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--autoplay", "3", "--claim", "double"}, "--claim takes plain or ad, not 'double'"},
+        {{"--autoplay", "3", "--claim"}, "--claim needs a value"},
+        {{"--claim", "ad"}, "--claim and --skip-fails go with --autoplay"},
+        {{"--skip-fails"}, "--claim and --skip-fails go with --autoplay"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(AppOptions, ScreenshotsAndQuitAfterAreWindowOptionsInSeconds)
 {
     std::string error;

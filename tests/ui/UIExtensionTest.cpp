@@ -134,6 +134,40 @@ TEST_F(UIExtensionTest, AMutexFormWhoseOpenFailedNoLongerHoldsTheQueueBack)
     EXPECT_EQ(JournalOf("UIFailDialog.Open"), std::vector<std::string>{"UIFailDialog.Open:queued"});
 }
 
+TEST_F(UIExtensionTest, AFlowGoesOnOnceWhenItsFormCannotOpenAndNeverWhenItOpens)
+{
+    using Mirova::UIExtension::OpenUIFormOr;
+    int successRan = 0;
+    int failRan = 0;
+    int unlockRan = 0;
+    int missingRan = 0;
+    // Opens: the flow needs nothing instead.
+    OpenUIFormOr(*ui, Form(kSuccess), std::string("won"), [&] { ++successRan; });
+    // Queued behind it, and its template is missing: it fails only once it is taken off the queue.
+    std::filesystem::remove(FilePath("UI/UIForms/UIFailDialog#10007.prefab"));
+    OpenUIFormOr(*ui, Form(kFail), std::string("lost"), [&] { ++failRan; });
+    // No asset entry: at once.
+    OpenUIFormOr(*ui, Form(kFormWithoutAsset), {}, [&] { ++missingRan; });
+    EXPECT_EQ(missingRan, 1);
+    Tick(4);
+    ASSERT_NE(Get(kSuccess), nullptr);
+    EXPECT_EQ(failRan, 0) << "still waiting in the queue";
+    // Asking again for the open form drops the request: the open one carries the flow.
+    OpenUIFormOr(*ui, Form(kSuccess), {}, [&] { ++successRan; });
+
+    Get(kSuccess)->Close();
+    Tick(4);
+    EXPECT_EQ(failRan, 1);
+    EXPECT_FALSE(Registry().IsExist(kFail));
+    // A later open of the same type starts afresh: its own fallback only.
+    OpenUIFormOr(*ui, Form(kUnlock), {}, [&] { ++unlockRan; });
+    Tick(4);
+    EXPECT_EQ(successRan, 0);
+    EXPECT_EQ(failRan, 1);
+    EXPECT_EQ(unlockRan, 0);
+    EXPECT_EQ(missingRan, 1);
+}
+
 TEST_F(UIExtensionTest, AFormClosedThroughTheServiceDirectlyLeavesTheShownListAndLetsTheQueueOn)
 {
     Open(kSuccess);

@@ -13,7 +13,8 @@ For the icon atlas (96 x 96, the piece's own drawing cropped to its bounds and c
     <ImageName>                    one per body-part row, e.g. icon_top_beach_1, icon_eye_3
 
 As a program: pieces.py preview ART_BODY_DIR TABLES_DIR OUT.svg draws every theme's outfits dressed
-on the figure, and every icon, on one sheet (for looking at the art)."""
+on the figure, and every icon, on one sheet (for looking at the art); pieces.py unlock ART_BODY_DIR
+TABLES_DIR OUT_DIR [RSVG_CONVERT] writes the unlock sequence's outfit pictures (unlock_pictures)."""
 
 import json
 import os
@@ -383,28 +384,90 @@ def outfits(pieces):
     return looks
 
 
+def dressed(pieces, real, look):
+    """A paper-doll frame (128 x 256) of the figure wearing `look` ({slot: (name, row)}) over the
+    base pieces it leaves out."""
+    worn = dict(look)
+    no_pants = "top" in worn and worn["top"][1].get("NoPants", "").lower() == "true"
+    worn.setdefault("top", ("top_base_1", None))
+    worn.setdefault("hair", ("hair_shop_1", None))
+    if not no_pants:
+        worn.setdefault("pants", ("pants_base_1", None))
+    heels = "shoes" in worn and worn["shoes"][1]["SelectBody2"]
+    c = Canvas()
+    F.draw_body(c, real, tiptoe=heels)
+    F.draw_head(c, real)
+    F.draw_eyes(c, pieces.palettes.eye)
+    F.draw_brows(c, pieces.palettes.eyebrow)
+    for slot in sorted(worn, key=lambda s: LAYER[s]):
+        pieces.draw_piece(c, worn[slot][0], slot, real)
+    return c
+
+
+def unlock_items(tables_dir):
+    """The item ids of the step-by-step unlock sequence (its Theme column), in file order."""
+    path = os.path.join(tables_dir, "UnlockSequence.txt")
+    try:
+        with open(path, encoding="utf-8") as stream:
+            lines = stream.read().splitlines()
+    except OSError as error:
+        fail("%s: cannot read the unlock sequence (%s)" % (path, error))
+    columns, items = None, []
+    for number, line in enumerate(lines, 1):
+        if line.startswith("#|") and columns is None:
+            columns = [c.strip() for c in line[2:].split("|")]
+        elif line.startswith("|"):
+            row = dict(zip(columns or [], [c.strip() for c in line[1:].split("|")]))
+            try:
+                items.append(int(row["Theme"]))
+            except (KeyError, ValueError):
+                fail("%s:%d: Theme must be an item id" % (path, number))
+    return items
+
+
+def unlock_pictures(folder, tables_dir, out_dir, rsvg):
+    """One picture per outfit of the unlock sequence, the figure dressed in it (256 x 512 PNG),
+    named by the ImageName of the outfit's top row: what the success dialog fills as the unlock
+    moves on. Answers the number written."""
+    import subprocess
+    import tempfile
+    pieces = Pieces(folder, tables_dir)
+    real = F.Skin(pieces.palettes.skin)
+    os.makedirs(out_dir, exist_ok=True)
+    written = 0
+    for item in unlock_items(tables_dir):
+        rows = [row for row in pieces.rows if row.get("BelongItem", "") == str(item)]
+        tops = [row for row in rows if row["BodyPartType"] == 2 and row.get("ImageName")]
+        if not tops:
+            fail("unlock sequence item %d has no top row with an ImageName in the body-part table" % item)
+        look = {}
+        for row in rows:
+            slot = SLOT_OF_TYPE.get(row["BodyPartType"])
+            if slot and slot != "body" and row.get("ObjectName") and slot not in look:
+                look[slot] = (row["ObjectName"], row)
+        svg = dressed(pieces, real, look).svg(256, 512, "0 0 128 256")
+        with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as stream:
+            stream.write(svg)
+        target = os.path.join(out_dir, tops[0]["ImageName"] + ".png")
+        try:
+            result = subprocess.run([rsvg, "-w", "256", "-h", "512", "-o", target + ".tmp", stream.name],
+                                    capture_output=True)
+        finally:
+            os.unlink(stream.name)
+        if result.returncode != 0:
+            fail("rsvg-convert failed on the unlock picture of item %d (%s)"
+                 % (item, result.stderr.decode("utf-8", "replace").strip()))
+        os.replace(target + ".tmp", target)
+        written += 1
+    return written
+
+
 def preview(folder, tables_dir, out_path):
     import mirova_art  # noqa: F401  (for fail)
     pieces = Pieces(folder, tables_dir)
     real = F.Skin(pieces.palettes.skin)
     looks = outfits(pieces)
-    cells = []
-    for key in sorted(looks, key=lambda k: (k[0], k[1])):
-        worn = dict(looks[key])
-        no_pants = "top" in worn and worn["top"][1].get("NoPants", "").lower() == "true"
-        worn.setdefault("top", ("top_base_1", None))
-        worn.setdefault("hair", ("hair_shop_1", None))
-        if not no_pants:
-            worn.setdefault("pants", ("pants_base_1", None))
-        heels = "shoes" in worn and worn["shoes"][1]["SelectBody2"]
-        c = Canvas()
-        F.draw_body(c, real, tiptoe=heels)
-        F.draw_head(c, real)
-        F.draw_eyes(c, pieces.palettes.eye)
-        F.draw_brows(c, pieces.palettes.eyebrow)
-        for slot in sorted(worn, key=lambda s: LAYER[s]):
-            pieces.draw_piece(c, worn[slot][0], slot, real)
-        cells.append(c)
+    cells = [dressed(pieces, real, looks[key]) for key in sorted(looks, key=lambda k: (k[0], k[1]))]
     shop = Canvas()
     F.draw_figure(shop, real)
     F.draw_eyes(shop, pieces.palettes.eye)
@@ -442,8 +505,12 @@ def preview(folder, tables_dir, out_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5 or sys.argv[1] != "preview":
-        print("usage: pieces.py preview ART_BODY_DIR TABLES_DIR OUT.svg", file=sys.stderr)
-        sys.exit(2)
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    preview(sys.argv[2], sys.argv[3], sys.argv[4])
+    if len(sys.argv) == 5 and sys.argv[1] == "preview":
+        preview(sys.argv[2], sys.argv[3], sys.argv[4])
+    elif len(sys.argv) in (5, 6) and sys.argv[1] == "unlock":
+        unlock_pictures(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5] if len(sys.argv) == 6 else "rsvg-convert")
+    else:
+        print("usage: pieces.py preview ART_BODY_DIR TABLES_DIR OUT.svg\n"
+              "       pieces.py unlock ART_BODY_DIR TABLES_DIR OUT_DIR [RSVG_CONVERT]", file=sys.stderr)
+        sys.exit(2)
