@@ -36,6 +36,13 @@ public:
     // The dressing-room entrance of the main form: `action` "show" or "click".
     static void dressing_entrance(int level, std::string_view action, int coins);
     static void super_star_click(int level);
+    // The contest list or the contest offer: `source` 1 the list, 2 the offer; `action` "show"
+    // or "click".
+    static void oly_entrance(int level, int oly_level, int source, std::string_view action);
+    // A contest tile tapped: `olympic` the contest's SportsType (sent as "theme"); an empty
+    // `click_record` is left out.
+    static void oly_game(int level, int oly_level, std::string_view olympic, std::string_view action,
+                         std::string_view click_record = {});
 
     // Oldest first; at most kKeptEvents. Empty until the game sends its first event.
     static const std::deque<TLogEvent>& RecentEvents();

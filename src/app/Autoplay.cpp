@@ -28,11 +28,13 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "resources/AssetTable.h"
+#include "screens/ExtraRewardDialog.h"
 #include "screens/GamePropsInnerUI.h"
 #include "shell/Constant.h"
 #include "shell/GameEntry.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "ui/UIExtension.h"
 
 namespace MirovaApp
 {
@@ -495,6 +497,8 @@ private:
 
         // The success dialog's claim builds the next level; the fail dialog's retry the same one.
         level->SwitchLevel(win, -1);
+        if (!DeclineContestOffer())
+            return false;
         return RunUntil(
             [&]
             {
@@ -502,6 +506,30 @@ private:
                 return next && next->currentTheme() && !next->patterns().empty() && !next->isGameStart();
             },
             kLevelBuildSeconds, "the next level's build");
+    }
+
+    // A contest offer (only with a contest switch on) is declined as a player would: by its close
+    // button, once it shows. A free first entry has none and cannot be declined.
+    bool DeclineContestOffer()
+    {
+        using Mirova::ExtraRewardDialog;
+        auto offer = []() -> ExtraRewardDialog*
+        {
+            return Mirova::GameEntry::UI ? Mirova::UIExtension::GetUIForm<ExtraRewardDialog>(
+                                               *Mirova::GameEntry::UI, Mirova::UIFormType::BounceLevelUI)
+                                         : nullptr;
+        };
+        ExtraRewardDialog* shown = offer();
+        if (!shown)
+            return true;
+        if (!shown->NeedLookVideo())
+            return Fail("the contest offer is a free first entry: it has no close button to decline it");
+        Engine::SceneObject* close = shown->GetSceneObject().Find("btnClose");
+        if (!RunUntil([&] { return close && close->IsActiveInHierarchy(); },
+                      ExtraRewardDialog::CloseDelay + 1, "the contest offer's close button"))
+            return false;
+        return Console("click BounceLevelUI btnClose") &&
+               RunUntil([&] { return offer() == nullptr; }, 2, "the contest offer's close");
     }
 
     Engine::World& m_World;
