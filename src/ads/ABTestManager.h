@@ -17,7 +17,13 @@ public:
     // 3rd closing); any other value never. Default group 0.
     inline static int CurDressupBackType = 0;
     // OlympicType: 0 no contest entry (the default group), 1 first entry without an ad, 2 entry.
-    inline static int CurOlympicType = 0;
+    enum OlympicType : int
+    {
+        HasNotEntry = 0,
+        HasEntryFirstNoAd = 1,
+        HasEntry = 2,
+    };
+    inline static int CurOlympicType = HasNotEntry;
     // The main form's dressing-room entrance from level 2 (group value 1). Default group: off.
     inline static bool HasDressingRoom = false;
     // BeginSpeedType: 0 the level starts at speed 1 (the default group), 1 ×1.5, 2 ×2, 3 a swing.

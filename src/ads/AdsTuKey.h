@@ -13,6 +13,8 @@ inline constexpr std::string_view walk_level_middle_F = "walk_level_middle_F";
 inline constexpr std::string_view walk_level_banner_M = "walk_level_banner_M";
 // The super-star button's rewarded ad on the main form.
 inline constexpr std::string_view walk_level_start_superstar_R = "walk_level_start_superstar_R";
+// The rewarded ad that unlocks a contest (contest list, contest offer).
+inline constexpr std::string_view walk_level_oly_beauty_R = "walk_level_oly_beauty_R";
 
 // The speed dialog's rewarded ad before a level.
 inline constexpr std::string_view walk_level_speed_R = "walk_level_speed_R";

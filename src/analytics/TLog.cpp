@@ -89,6 +89,28 @@ void TLog::oly_settlement(int level, int oly_level, std::string_view theme, std:
                       {"diamond", fmt::format("{}", diamond)}}});
 }
 
+void TLog::oly_entrance(int level, int oly_level, int source, std::string_view action)
+{
+    Record(TLogEvent{"oly_entrance",
+                     {{"level", fmt::format("{}", level)},
+                      {"oly_level", fmt::format("{}", oly_level)},
+                      {"source", fmt::format("{}", source)},
+                      {"action", std::string(action)}}});
+}
+
+void TLog::oly_game(int level, int oly_level, std::string_view olympic, std::string_view action,
+                    std::string_view click_record)
+{
+    TLogEvent event{"oly_game",
+                    {{"level", fmt::format("{}", level)},
+                     {"oly_level", fmt::format("{}", oly_level)},
+                     {"theme", std::string(olympic)},
+                     {"action", std::string(action)}}};
+    if (!click_record.empty())
+        event.params.emplace_back("click_record", std::string(click_record));
+    Record(std::move(event));
+}
+
 const std::deque<TLogEvent>& TLog::RecentEvents()
 {
     return Kept();

@@ -48,6 +48,13 @@ public:
     // `diamond` the reward (0 on a loss).
     static void oly_settlement(int level, int oly_level, std::string_view theme, std::string_view result,
                                int diamond);
+    // The contest list or the contest offer: `source` 1 the list, 2 the offer; `action` "show"
+    // or "click".
+    static void oly_entrance(int level, int oly_level, int source, std::string_view action);
+    // A contest tile tapped: `olympic` the contest's SportsType (sent as "theme"); an empty
+    // `click_record` is left out.
+    static void oly_game(int level, int oly_level, std::string_view olympic, std::string_view action,
+                         std::string_view click_record = {});
 
     // Oldest first; at most kKeptEvents. Empty until the game sends its first event.
     static const std::deque<TLogEvent>& RecentEvents();

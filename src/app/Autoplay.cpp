@@ -30,6 +30,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "resources/AssetTable.h"
+#include "screens/ExtraRewardDialog.h"
 #include "screens/FailDialog.h"
 #include "screens/GamePropsInnerUI.h"
 #include "screens/UIMainForm.h"
@@ -594,6 +595,9 @@ private:
         line["rank"] = user->Rank().currentRank;
         line["title"] = user->GetTitle();
 
+        // The success dialog's close may offer a contest.
+        if (win && !DeclineContestOffer())
+            return false;
         return RunUntil(
             [&]
             {
@@ -684,6 +688,30 @@ private:
                 return true;
         }
         return Tap("FailDialog", dialog->SkipOffered() ? "smallRetryButton" : "retryButton");
+    }
+
+    // A contest offer (only with a contest switch on) is declined as a player would: by its close
+    // button, once it shows. A free first entry has none and cannot be declined.
+    bool DeclineContestOffer()
+    {
+        using Mirova::ExtraRewardDialog;
+        auto offer = []() -> ExtraRewardDialog*
+        {
+            return Mirova::GameEntry::UI ? Mirova::UIExtension::GetUIForm<ExtraRewardDialog>(
+                                               *Mirova::GameEntry::UI, Mirova::UIFormType::BounceLevelUI)
+                                         : nullptr;
+        };
+        ExtraRewardDialog* shown = offer();
+        if (!shown)
+            return true;
+        if (!shown->NeedLookVideo())
+            return Fail("the contest offer is a free first entry: it has no close button to decline it");
+        Engine::SceneObject* close = shown->GetSceneObject().Find("btnClose");
+        if (!RunUntil([&] { return close && close->IsActiveInHierarchy(); },
+                      ExtraRewardDialog::CloseDelay + 1, "the contest offer's close button"))
+            return false;
+        return Console("click BounceLevelUI btnClose") &&
+               RunUntil([&] { return offer() == nullptr; }, 2, "the contest offer's close");
     }
 
     Engine::World& m_World;

@@ -22,6 +22,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "screens/SuccessDialog.h"
 #include "shell/GameEntry.h"
+#include "shell/MessageManager.h"
 #include "state/AdProxy.h"
 #include "state/AttributeProxy.h"
 #include "state/ItemProxy.h"
@@ -279,6 +280,12 @@ const std::map<std::string, Entry>& Table()
              return json{{"result", config != nullptr}, {"config", config ? json(config->Id()) : json(nullptr)}};
          }}},
         {"OlymplcProxy.IsUnlockAll", {0, 0, "", [](const Args&) { return json(Olympic().IsUnlockAll()); }}},
+        // The one-item reward popup (form 10103), put in when it closes.
+        {"MessageManager.GeneralRewardDialog", {2, 3, "ITEM COUNT [SHOWMASK=true]", [](const Args& a) {
+             MessageManager::Instance().GeneralRewardDialog(Int(a, 0), Int(a, 1), true, {}, {},
+                                                            a.size() < 3 || Flag(a, 2));
+             return json(nullptr);
+         }}},
         // The running level: the level's state after the call (see the console's `level`).
         {"PlayerManager.StartGame", {1, 1, "SPEED", [](const Args& a) {
              const double speed = Number(a, 0);

@@ -76,6 +76,8 @@ struct Constant
         static constexpr std::string_view LastShowClothesItemId = "LastShowClothesItemId";
         static constexpr std::string_view UserNameKey = "UserNameKey";
         static constexpr std::string_view AppIsJumped = "AppIsJumped";
+        // bool: the one free contest entry of OlympicType HasEntryFirstNoAd has been used.
+        static constexpr std::string_view USE_FREE_BONUS = "USE_FREE_BONUS";
 
         // Fills the {0} of a key format: Format(SoundGroupMuted, "Music") is "Setting.MusicMuted".
         // A malformed format is logged and answered unchanged.

@@ -1,6 +1,8 @@
 #include "shell/GameComponents.h"
 
 #include "ads/RadicalRewardedAdsUI.h"
+#include "contest/OlympicUI.h"
+#include "contest/SportCell.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/DressRoomManager.h"
@@ -26,11 +28,15 @@
 #include "screens/AttributeButton.h"
 #include "screens/AttributeUI.h"
 #include "screens/ComboProgressUI.h"
+#include "screens/CurrencyCell.h"
+#include "screens/CurrencyGroup.h"
 #include "screens/EmojiIcon.h"
 #include "screens/FailDialog.h"
+#include "screens/ExtraRewardDialog.h"
 #include "screens/GameProcess.h"
 #include "screens/GamePropItem.h"
 #include "screens/GamePropsInnerUI.h"
+#include "screens/GeneralRewardDialog.h"
 #include "screens/LightBallEffect.h"
 #include "screens/PrepareFightDialog.h"
 #include "screens/SmileIcon.h"
@@ -95,6 +101,13 @@ void RegisterGameComponents()
     registry.Register<LightBallEffect>();
     registry.Register<FlatClothes>();
     registry.Register<DressShoes>();
+    // The contest list, the contest offer, the reward popup and the coin display.
+    registry.Register<OlympicUI>();
+    registry.Register<SportCell>();
+    registry.Register<ExtraRewardDialog>();
+    registry.Register<GeneralRewardDialog>();
+    registry.Register<CurrencyCell>();
+    registry.Register<CurrencyGroup>();
     RegisterUIFormComponents();
 
     // The start scene names these in its procedure service.

@@ -2,6 +2,7 @@
 """mirova-art: turns the authored SVG sprites of content/Art into the game's sprite atlases.
 
     mirova_art.py build ART_DIR OUTPUT_DIR [--tables DATATABLES_DIR] [--rsvg PROGRAM] [--force]
+    mirova_art.py pictures PICTURES_DIR OUTPUT_DIR [--rsvg PROGRAM]
 
 Every folder ART_DIR/<Name>/ holding an atlas.json is one atlas:
     atlas.json   {"assetId": 40012, "padding": 2, "maxWidth": 2048, "generator": "pieces"}
@@ -530,6 +531,43 @@ def finish(entry):
     write_atomic(hash_file, (digest + "\n").encode("utf-8"))
 
 
+def pictures(source_dir, output_dir, rsvg="rsvg-convert", log=print):
+    """Rasterises every PICTURES_DIR/<path>.svg into OUTPUT_DIR/<path>.png at the size its root
+    gives: pictures of their own (not in an atlas) that screens show by asset id. A picture newer
+    than its source is left alone; answers the paths rendered."""
+    if not os.path.isdir(source_dir):
+        raise ArtError("%s: no such folder" % source_dir)
+    program = None
+    rendered = []
+    for folder, _, files in sorted(os.walk(source_dir)):
+        for entry in sorted(files):
+            if not entry.endswith(".svg"):
+                continue
+            source = os.path.join(folder, entry)
+            relative = os.path.relpath(source, source_dir)[:-4] + ".png"
+            target = os.path.join(output_dir, relative)
+            text = read_text(source)
+            if text is None:
+                raise ArtError("%s: cannot read" % source)
+            sprite = read_sprite(os.path.basename(relative)[:-4].replace("#", "_"), source, text)
+            if os.path.isfile(target) and os.path.getmtime(target) >= os.path.getmtime(source):
+                continue
+            program = program or find_rsvg(rsvg)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            work = target + ".part"
+            result = subprocess.run([program, "--format", "png", "--width", str(round(sprite.width)),
+                                     "--height", str(round(sprite.height)), "--output", work, source],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            if result.returncode != 0 or not os.path.isfile(work):
+                raise ArtError("%s: rsvg-convert failed (%s)"
+                               % (source, result.stderr.decode("utf-8", "replace").strip()))
+            os.replace(work, target)
+            rendered.append(relative)
+    if rendered:
+        log("mirova-art: %d pictures rendered into %s" % (len(rendered), output_dir))
+    return rendered
+
+
 def main(argv):
     parser = argparse.ArgumentParser(prog="mirova_art.py", description="Builds the sprite atlases.")
     commands = parser.add_subparsers(dest="command", required=True)
@@ -539,10 +577,17 @@ def main(argv):
     build_command.add_argument("--tables", help="the content's DataTables folder (for generators)")
     build_command.add_argument("--rsvg", default="rsvg-convert", help="the rsvg-convert program")
     build_command.add_argument("--force", action="store_true", help="render every atlas, changed or not")
+    pictures_command = commands.add_parser("pictures", help="rasterise every SVG of PICTURES_DIR into OUTPUT_DIR")
+    pictures_command.add_argument("pictures_dir")
+    pictures_command.add_argument("output_dir")
+    pictures_command.add_argument("--rsvg", default="rsvg-convert", help="the rsvg-convert program")
     args = parser.parse_args(argv)
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     try:
-        build(args.art_dir, args.output_dir, args.tables, args.rsvg, args.force)
+        if args.command == "pictures":
+            pictures(args.pictures_dir, args.output_dir, args.rsvg)
+        else:
+            build(args.art_dir, args.output_dir, args.tables, args.rsvg, args.force)
     except ArtError as error:
         print("mirova-art: error: %s" % error, file=sys.stderr)
         return 1

@@ -1,0 +1,179 @@
+// The contest list over the shipped start scene and its template: opened from the main form's
+// contest button, one tile per contest then "coming soon", the lock badge and medals, entering an
+// open contest, unlocking a locked one by its rewarded ad (a failing ad leaves it locked), and a
+// won contest stage whose medal the tile then shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../screens/ContestFormsFixture.h"
+#include "contest/OlympicUI.h"
+#include "contest/SportCell.h"
+#include "data/rows/DRGameProp.h"
+#include "data/rows/DROlympicConfig.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/framework/DataTableComponent.h"
+#include "state/OlymplcProxy.h"
+#include "state/ProxyManager.h"
+#include "state/UserProxy.h"
+
+using namespace Mirova;
+
+namespace
+{
+class OlympicUITest : public ShellTest::ContestFormsFixture
+{
+protected:
+    // The main form's start screen at level 2, where the contest button shows.
+    void ReachStartScreen()
+    {
+        ABTestManager::CurOlympicType = ABTestManager::HasEntry;
+        ReachMainForm();
+        ProxyManager::UserProxy()->SetLevel(2);
+        PlayerManager::Instance()->SwitchLevel(true, -1);
+        TLog::ClearRecentEvents();
+    }
+    OlympicUI* OpenFromMainForm()
+    {
+        GuiForm* main = Form(UIFormType::UIMainForm);
+        Click(*main, "startUI/olympicBtn");
+        RunUntil([] { return List() != nullptr; });
+        return List();
+    }
+    static OlympicUI* List() { return FormAs<OlympicUI>(UIFormType::OlympicUI); }
+    static OlymplcProxy& Contests() { return *ProxyManager::OlymplcProxy(); }
+    static SportCell* Tile(OlympicUI& list, int index) { return list.Slots().GetSlot(index); }
+    static bool ShownIn(SportCell& tile, const char* child)
+    {
+        Engine::SceneObject* node = tile.GetSceneObject().Find(child);
+        return node && node->IsActiveInHierarchy();
+    }
+    static std::string MedalOf(SportCell& tile)
+    {
+        if (!ShownIn(tile, "imgMedal"))
+            return "none";
+        const auto* image = tile.GetSceneObject().Find("imgMedal")->GetComponent<Engine::Image>();
+        return image->GetSprite();
+    }
+    static Params Game(const std::string& theme, const char* action, const char* record, int olyLevel)
+    {
+        return {{"level", "2"},
+                {"oly_level", std::to_string(olyLevel)},
+                {"theme", theme},
+                {"action", action},
+                {"click_record", record}};
+    }
+};
+}  // namespace
+
+TEST_F(OlympicUITest, TheListShowsOneTilePerContestInTableOrderThenComingSoon)
+{
+    ReachStartScreen();
+    OlympicUI* list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    const std::vector<const DROlympicConfig*> rows = Contests().OlympicList();
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        SportCell* tile = Tile(*list, static_cast<int>(i));
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(tile->GetSceneObject().IsActiveInHierarchy());
+        EXPECT_EQ(tile->Config(), rows[i]);
+        EXPECT_EQ(tile->GetSceneObject().Find("label/textSprotName")->GetComponent<Engine::Text>()->GetText(),
+                  rows[i]->SportsType);
+        EXPECT_TRUE(ShownIn(*tile, "imgAd")) << "a locked contest wears the ad badge";
+        EXPECT_EQ(MedalOf(*tile), "none");
+        const auto* picture = tile->GetSceneObject().Find("picture")->GetComponent<Engine::Image>();
+        EXPECT_TRUE(picture->GetAtlas().empty());
+        EXPECT_NE(picture->GetSprite().find("Textures/Olympic/"), std::string::npos) << picture->GetSprite();
+    }
+    Engine::SceneObject* soon = Node(*list, "panel/root/comingSoon");
+    ASSERT_NE(soon, nullptr);
+    EXPECT_EQ(soon->GetSiblingIndex(), static_cast<int>(soon->GetParent()->GetChildCount()) - 1);
+    EXPECT_EQ(TextOf(*list, "panel/root/comingSoon/label/text"), "Coming soon");
+    EXPECT_EQ(
+        Events("oly_entrance"),
+        (std::vector<Params>{{{"level", "2"}, {"oly_level", "0"}, {"source", "1"}, {"action", "show"}}}));
+}
+
+TEST_F(OlympicUITest, ALockedTileUnlocksByItsAdThenEntersTheContest)
+{
+    ReachStartScreen();
+    OlympicUI* list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    SportCell* tile = Tile(*list, 1);
+    const DROlympicConfig* row = tile->Config();
+    ASSERT_TRUE(tile->GetSceneObject().IsActiveInHierarchy());
+    tile->GetSceneObject().GetComponent<Engine::Button>()->Click();  // the tile's own tap
+    EXPECT_EQ(CPAdManager::RewardedRequests, 1);
+    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_oly_beauty_R");
+    EXPECT_TRUE(Contests().GetOlympicData(row->Id())->Showad);
+    EXPECT_FALSE(ShownIn(*tile, "imgAd")) << "the tile was refreshed";
+    EXPECT_EQ(PlayerManager::Instance()->OlympicId(), row->Id());
+    EXPECT_TRUE(RunUntil([] { return List() == nullptr; }));
+    // The stand-in ad rewards, then closes.
+    EXPECT_EQ(Events("oly_game"),
+              (std::vector<Params>{Game(row->SportsType, "1", "1", 1), Game(row->SportsType, "1", "3", 1)}));
+}
+
+TEST_F(OlympicUITest, AFailingAdLeavesTheTileLockedAndTheListOpen)
+{
+    ReachStartScreen();
+    CPAdManager::WatchRewardedAds = false;
+    OlympicUI* list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    SportCell* tile = Tile(*list, 0);
+    tile->OnPointerClick();
+    EXPECT_EQ(CPAdManager::RewardedRequests, 1);
+    EXPECT_FALSE(Contests().GetOlympicData(tile->Config()->Id())->Showad);
+    EXPECT_TRUE(ShownIn(*tile, "imgAd"));
+    EXPECT_EQ(List(), list);
+    EXPECT_LT(PlayerManager::Instance()->OlympicId(), 1);
+    EXPECT_EQ(Events("oly_game"), (std::vector<Params>{Game(tile->Config()->SportsType, "1", "2", 0)}));
+}
+
+TEST_F(OlympicUITest, OpenTilesShowTheirLastMedalAndEnterWithoutAnAd)
+{
+    ReachStartScreen();
+    Contests().OlympicUnlock(3);
+    Contests().OlympicScore(3, 1);
+    Contests().OlympicUnlock(4);
+    Contests().OlympicScore(4, 0);
+    Contests().OlympicUnlock(5);  // open, never finished
+    OlympicUI* list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(MedalOf(*Tile(*list, 2)), SportCell::GoldMedal);
+    EXPECT_EQ(MedalOf(*Tile(*list, 3)), SportCell::SilverMedal);
+    EXPECT_EQ(MedalOf(*Tile(*list, 4)), "none");
+    for (int i : {2, 3, 4})
+        EXPECT_FALSE(ShownIn(*Tile(*list, i), "imgAd")) << i;
+
+    SportCell* tile = Tile(*list, 2);
+    const std::string theme = tile->Config()->SportsType;
+    tile->OnPointerClick();
+    EXPECT_EQ(CPAdManager::RewardedRequests, 0);
+    EXPECT_EQ(PlayerManager::Instance()->OlympicId(), 3);
+    EXPECT_TRUE(RunUntil([] { return List() == nullptr; }));
+    EXPECT_EQ(Events("oly_game"), (std::vector<Params>{Game(theme, "2", "1", 1)}));
+}
+
+TEST_F(OlympicUITest, AWonContestStageKeepsThePlayersLevelAndItsTileShowsTheGoldMedal)
+{
+    ReachStartScreen();
+    OlympicUI* list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    Tile(*list, 5)->OnPointerClick();  // unlocked by the stand-in ad and entered
+    PlayerManager* level = PlayerManager::Instance();
+    ASSERT_EQ(level->OlympicId(), 6);
+    const DRGameProp* prop = GameEntry::DataTable->GetDataTable<DRGameProp>()->GetDataRow(901);
+    ASSERT_NE(prop, nullptr);
+    level->LevelSuccess(*prop, true);
+    EXPECT_EQ(ProxyManager::UserProxy()->Level(), 2);
+    EXPECT_EQ(Contests().GetOlympicData(6)->Medal, 1);
+
+    level->SwitchLevel(true, -1);
+    list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(MedalOf(*Tile(*list, 5)), SportCell::GoldMedal);
+}
