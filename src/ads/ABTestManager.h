@@ -7,6 +7,14 @@
 namespace Mirova
 {
 
+// How interstitials are paced after a won level (the interval test).
+enum class InterstitialInterval
+{
+    Default = 0,
+    Experience1 = 1,
+    Experience2 = 2,
+};
+
 class ABTestManager
 {
 public:
@@ -28,6 +36,8 @@ public:
     inline static bool IsRadicalRewardedAds = true;  // the self-promotion reward panel
     inline static bool HasLucky = false;             // the lucky spin before a level
     inline static bool HasSuperStar = false;         // the super-star button
+    // Experience2: the interstitial after a win comes when the leaderboard closes.
+    inline static InterstitialInterval Interval = InterstitialInterval::Experience2;
 };
 
 }  // namespace Mirova

@@ -11,6 +11,8 @@ inline constexpr std::string_view walk_level_back_F = "walk_level_back_F";
 inline constexpr std::string_view walk_level_middle_F = "walk_level_middle_F";
 // The banner under the main form's start screen (from level 2).
 inline constexpr std::string_view walk_level_banner_M = "walk_level_banner_M";
+// The interstitial after a won level (the leaderboard's close, the success dialog's claim).
+inline constexpr std::string_view walk_level_finish_get_F = "walk_level_finish_get_F";
 // The super-star button's rewarded ad on the main form.
 inline constexpr std::string_view walk_level_start_superstar_R = "walk_level_start_superstar_R";
 

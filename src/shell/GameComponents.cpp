@@ -1,6 +1,8 @@
 #include "shell/GameComponents.h"
 
 #include "ads/RadicalRewardedAdsUI.h"
+#include "contest/LeaderBoardUI.h"
+#include "contest/RankCell.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/DressRoomManager.h"
@@ -66,6 +68,9 @@ void RegisterGameComponents()
     registry.Register<ChangeShoesButton>();
     registry.Register<GamePropsInnerUI>();
     registry.Register<RadicalRewardedAdsUI>();
+    // The leaderboard and its rows.
+    registry.Register<LeaderBoardUI>();
+    registry.Register<RankCell>();
     registry.Register<DressRoomManager>();
     registry.Register<CharacterBase>();
     registry.Register<Player>();
