@@ -234,6 +234,19 @@ Engine::SceneObject* FindWidget(Engine::SceneObject& root, const std::string& pa
     return nullptr;
 }
 
+// A widget of an open form (FORM and PATH as the console takes them); sets `error` when either
+// is not found.
+Engine::SceneObject* FindFormWidget(const std::string& formKey, const std::string& path, std::string& error)
+{
+    Framework::UIFormLogic* form = FindForm(formKey);
+    if (!form)
+    {
+        error = "unknown form '" + formKey + "'";
+        return nullptr;
+    }
+    return FindWidget(form->GetSceneObject(), path, error);
+}
+
 json WidgetJson(const Engine::SceneObject& object)
 {
     json node = {{"name", object.GetName()}, {"active", object.IsActiveSelf()}};
@@ -393,6 +406,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"forms", bind(&GameConsole::Forms)},
         {"ui", bind(&GameConsole::Ui)},
         {"click", bind(&GameConsole::Click)},
+        {"type", bind(&GameConsole::Type)},
         {"setting", bind(&GameConsole::Setting)},
         {"open", bind(&GameConsole::Open)},
         {"close", bind(&GameConsole::Close)},
@@ -591,11 +605,8 @@ std::string GameConsole::Click(const Args& args)
 {
     if (args.size() != 2)
         return Error("click takes: click FORM PATH");
-    Framework::UIFormLogic* form = FindForm(args[0]);
-    if (!form)
-        return Error("unknown form '" + args[0] + "'");
     std::string error;
-    Engine::SceneObject* target = FindWidget(form->GetSceneObject(), args[1], error);
+    Engine::SceneObject* target = FindFormWidget(args[0], args[1], error);
     if (!target)
         return Error(error);
     auto* rect = target->GetComponent<Engine::RectTransform>();
@@ -627,6 +638,36 @@ std::string GameConsole::Click(const Args& args)
                    {"path", hit.object->GetPath(hitForm ? &hitForm->GetSceneObject() : nullptr)}};
     }
     return Ok({{"hit", hitJson}});
+}
+
+// Text typed into a form's text field, as the window's text input delivers it: the field takes the
+// focus first (as a tap on it gives it), then gets the text. Answers the field's text.
+std::string GameConsole::Type(const Args& args)
+{
+    if (args.size() < 3)
+        return Error("type takes: type FORM PATH TEXT");
+    std::string error;
+    Engine::SceneObject* target = FindFormWidget(args[0], args[1], error);
+    if (!target)
+        return Error(error);
+    auto* input = target->GetComponent<Engine::InputField>();
+    if (!input || !target->IsActiveInHierarchy())
+        return Error("'" + args[1] + "' is not a shown text field");
+    Engine::EventSystem* events = Engine::EventSystem::GetCurrent(m_World);
+    if (!events)
+        return Error("no event system: the UI takes no input");
+    if (!input->IsFocused())
+    {
+        // Still selected but no longer focused (hidden and shown again): select it anew.
+        if (events->GetSelected() == target)
+            events->SetSelected(nullptr);
+        events->SetSelected(target);
+    }
+    if (!input->IsFocused())
+        return Error("'" + args[1] + "' does not take the focus (not interactable)");
+    events->InjectText(Tail(3));
+    events->ProcessInput();
+    return Ok({{"text", input->GetText()}});
 }
 
 // Opens a form by form type name or id with its user data, then runs frames until it has loaded
