@@ -15,6 +15,7 @@
 #include "app/StopSignals.h"
 #include "console/ConsoleCharacter.h"
 #include "console/GameConsole.h"
+#include "contest/LeaderBoardUI.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRGameProp.h"
 #include "data/rows/DRTheme.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "resources/AssetTable.h"
@@ -33,6 +35,7 @@
 #include "shell/GameEntry.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "ui/UIExtension.h"
 
 namespace MirovaApp
 {
@@ -380,6 +383,33 @@ private:
         }
     }
 
+    // The leaderboard after a win: once its slide has ended, its close button is tapped.
+    bool PassLeaderBoard()
+    {
+        auto board = []
+        {
+            Framework::UIComponent* ui = Mirova::GameEntry::UI;
+            return ui ? Mirova::UIExtension::GetUIForm<Mirova::LeaderBoardUI>(
+                            *ui, Mirova::UIFormType::GlobalLeaderBoardUI)
+                      : nullptr;
+        };
+        auto closable = [&]
+        {
+            const Mirova::LeaderBoardUI* form = board();
+            const auto* close = form ? form->GetSceneObject().Find("closeButton") : nullptr;
+            const auto* button = close ? close->GetComponent<Engine::Button>() : nullptr;
+            return form && form->ScrollFinished() && button && button->IsInteractable();
+        };
+        if (!RunUntil(closable, kEndShowSeconds, "the leaderboard's slide"))
+            return false;
+        std::string hit;
+        if (!Console("click GlobalLeaderBoardUI closeButton", &hit))
+            return false;
+        if (board())
+            return Fail("the leaderboard's close button did not close it: " + hit);
+        return true;
+    }
+
     bool PlayLevel(Json& line)
     {
         PlayerManager* level = Level();
@@ -493,8 +523,12 @@ private:
         line["rank"] = user->Rank().currentRank;
         line["title"] = user->GetTitle();
 
-        // The success dialog's claim builds the next level; the fail dialog's retry the same one.
-        level->SwitchLevel(win, -1);
+        // After a win the leaderboard's close leads on to the next level; after a loss the fail
+        // dialog's retry builds the same one.
+        if (!win)
+            level->SwitchLevel(false, -1);
+        else if (!PassLeaderBoard())
+            return false;
         return RunUntil(
             [&]
             {
