@@ -11,6 +11,8 @@ inline constexpr std::string_view walk_level_back_F = "walk_level_back_F";
 inline constexpr std::string_view walk_level_middle_F = "walk_level_middle_F";
 // The banner under the main form's start screen (from level 2).
 inline constexpr std::string_view walk_level_banner_M = "walk_level_banner_M";
+// The interstitial after a won level (the leaderboard's close, the success dialog's claim).
+inline constexpr std::string_view walk_level_finish_get_F = "walk_level_finish_get_F";
 // The super-star button's rewarded ad on the main form.
 inline constexpr std::string_view walk_level_start_superstar_R = "walk_level_start_superstar_R";
 // The rewarded ad that unlocks a contest (contest list, contest offer).
@@ -25,10 +27,9 @@ inline constexpr std::string_view walk_level_start_mood_R = "walk_level_start_mo
 // An attack prop of the attack list unlocked by ad.
 inline constexpr std::string_view walk_level_unlock_pk_R = "walk_level_unlock_pk_R";
 
-// The level's result dialogs: the success dialog's multiplied claim and plain claim, the fail
+// The level's result dialogs: the success dialog's multiplied claim, the fail
 // dialog's retry and skip.
 inline constexpr std::string_view walk_level_finish_double_R = "walk_level_finish_double_R";
-inline constexpr std::string_view walk_level_finish_get_F = "walk_level_finish_get_F";
 inline constexpr std::string_view walk_level_fail_retry_F = "walk_level_fail_retry_F";
 inline constexpr std::string_view walk_level_fail_skip_R = "walk_level_fail_skip_R";
 }  // namespace Mirova::AdsTuKey

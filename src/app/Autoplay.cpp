@@ -16,6 +16,7 @@
 #include "app/StopSignals.h"
 #include "console/ConsoleCharacter.h"
 #include "console/GameConsole.h"
+#include "contest/LeaderBoardUI.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRGameProp.h"
 #include "data/rows/DRTheme.h"
@@ -27,14 +28,15 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "resources/AssetTable.h"
 #include "screens/ExtraRewardDialog.h"
 #include "screens/FailDialog.h"
 #include "screens/GamePropsInnerUI.h"
-#include "screens/UIMainForm.h"
 #include "screens/SuccessDialog.h"
+#include "screens/UIMainForm.h"
 #include "shell/Constant.h"
 #include "shell/GameEntry.h"
 #include "state/ProxyManager.h"
@@ -473,6 +475,33 @@ private:
         return true;
     }
 
+    // The leaderboard after a win: once its slide has ended, its close button is tapped.
+    bool PassLeaderBoard()
+    {
+        auto board = []
+        {
+            Framework::UIComponent* ui = Mirova::GameEntry::UI;
+            return ui ? Mirova::UIExtension::GetUIForm<Mirova::LeaderBoardUI>(
+                            *ui, Mirova::UIFormType::GlobalLeaderBoardUI)
+                      : nullptr;
+        };
+        auto closable = [&]
+        {
+            const Mirova::LeaderBoardUI* form = board();
+            const auto* close = form ? form->GetSceneObject().Find("closeButton") : nullptr;
+            const auto* button = close ? close->GetComponent<Engine::Button>() : nullptr;
+            return form && form->ScrollFinished() && button && button->IsInteractable();
+        };
+        if (!RunUntil(closable, kEndShowSeconds, "the leaderboard's slide"))
+            return false;
+        std::string hit;
+        if (!Console("click GlobalLeaderBoardUI closeButton", &hit))
+            return false;
+        if (board())
+            return Fail("the leaderboard's close button did not close it: " + hit);
+        return true;
+    }
+
     bool PlayLevel(Json& line)
     {
         PlayerManager* level = Level();
@@ -587,7 +616,7 @@ private:
         line["reward"] = reward;
 
         int multiplier = 1;
-        if (!(win ? ClaimSuccess(multiplier) : LeaveFailDialog()))
+        if (!(win ? PassLeaderBoard() && ClaimSuccess(multiplier) : LeaveFailDialog()))
             return false;
         line["multiplier"] = multiplier;
         line["paid"] = user->Coin() - coinsBefore;

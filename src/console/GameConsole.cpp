@@ -234,19 +234,26 @@ Engine::SceneObject* FindWidget(Engine::SceneObject& root, const std::string& pa
     return nullptr;
 }
 
+// A widget of an open form (FORM and PATH as the console takes them); sets `error` when either
+// is not found.
+Engine::SceneObject* FindFormWidget(const std::string& formKey, const std::string& path, std::string& error)
+{
+    Framework::UIFormLogic* form = FindForm(formKey);
+    if (!form)
+    {
+        error = "unknown form '" + formKey + "'";
+        return nullptr;
+    }
+    return FindWidget(form->GetSceneObject(), path, error);
+}
+
 // The rectangle on the screen of the element at `path` in the form `formKey`, in pixels (origin
 // bottom-left, as `tap` takes points), after a layout pass; null with `error` set when the form
 // or the element is not found or it is not a UI element under a canvas.
 std::optional<Engine::Rect> ScreenRect(Engine::World& world, const std::string& formKey,
                                        const std::string& path, std::string& error)
 {
-    Framework::UIFormLogic* form = FindForm(formKey);
-    if (!form)
-    {
-        error = "unknown form '" + formKey + "'";
-        return std::nullopt;
-    }
-    Engine::SceneObject* target = FindWidget(form->GetSceneObject(), path, error);
+    Engine::SceneObject* target = FindFormWidget(formKey, path, error);
     if (!target)
         return std::nullopt;
     auto* rect = target->GetComponent<Engine::RectTransform>();
@@ -430,6 +437,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"ui", bind(&GameConsole::Ui)},
         {"click", bind(&GameConsole::Click)},
         {"rect", bind(&GameConsole::Rect)},
+        {"type", bind(&GameConsole::Type)},
         {"setting", bind(&GameConsole::Setting)},
         {"open", bind(&GameConsole::Open)},
         {"close", bind(&GameConsole::Close)},
@@ -671,6 +679,36 @@ std::string GameConsole::Rect(const Args& args)
                {"width", Pixels(rect->width)},
                {"height", Pixels(rect->height)},
                {"screen", {{"width", Pixels(screen.x)}, {"height", Pixels(screen.y)}}}});
+}
+
+// Text typed into a form's text field, as the window's text input delivers it: the field takes the
+// focus first (as a tap on it gives it), then gets the text. Answers the field's text.
+std::string GameConsole::Type(const Args& args)
+{
+    if (args.size() < 3)
+        return Error("type takes: type FORM PATH TEXT");
+    std::string error;
+    Engine::SceneObject* target = FindFormWidget(args[0], args[1], error);
+    if (!target)
+        return Error(error);
+    auto* input = target->GetComponent<Engine::InputField>();
+    if (!input || !target->IsActiveInHierarchy())
+        return Error("'" + args[1] + "' is not a shown text field");
+    Engine::EventSystem* events = Engine::EventSystem::GetCurrent(m_World);
+    if (!events)
+        return Error("no event system: the UI takes no input");
+    if (!input->IsFocused())
+    {
+        // Still selected but no longer focused (hidden and shown again): select it anew.
+        if (events->GetSelected() == target)
+            events->SetSelected(nullptr);
+        events->SetSelected(target);
+    }
+    if (!input->IsFocused())
+        return Error("'" + args[1] + "' does not take the focus (not interactable)");
+    events->InjectText(Tail(3));
+    events->ProcessInput();
+    return Ok({{"text", input->GetText()}});
 }
 
 // Opens a form by form type name or id with its user data, then runs frames until it has loaded

@@ -55,6 +55,7 @@ private:
     std::string Ui(const Args& args);
     std::string Click(const Args& args);
     std::string Rect(const Args& args);
+    std::string Type(const Args& args);
     std::string Open(const Args& args);
     std::string Close(const Args& args);
     std::string Setting(const Args& args);

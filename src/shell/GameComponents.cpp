@@ -3,6 +3,8 @@
 #include "ads/RadicalRewardedAdsUI.h"
 #include "contest/OlympicUI.h"
 #include "contest/SportCell.h"
+#include "contest/LeaderBoardUI.h"
+#include "contest/RankCell.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/DressRoomManager.h"
@@ -85,6 +87,9 @@ void RegisterGameComponents()
     // The level's result dialogs.
     registry.Register<SuccessDialog>();
     registry.Register<FailDialog>();
+    // The leaderboard and its rows.
+    registry.Register<LeaderBoardUI>();
+    registry.Register<RankCell>();
     registry.Register<DressRoomManager>();
     registry.Register<CharacterBase>();
     registry.Register<Player>();

@@ -27,8 +27,9 @@ struct AtlasID
     static constexpr int NewReward = 40008;
     static constexpr int Scratch = 40009;
     static constexpr int Dressing = 40010;
-    static constexpr int Body = 40011;   // the models' paper-doll sprites
-    static constexpr int World = 40012;  // runway, stations, backdrops, signs, effects
+    static constexpr int Body = 40011;     // the models' paper-doll sprites
+    static constexpr int World = 40012;    // runway, stations, backdrops, signs, effects
+    static constexpr int Country = 40013;  // the leaderboard's flags, one per country id in name order
 };
 
 // Theme channels that themed images and texts register with.

@@ -1,6 +1,8 @@
 // SpriteAtlasManager: loading and caching atlases, finding their sprites.
 #include "ui/SpriteAtlasManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/engine/Asset.h"
@@ -11,7 +13,7 @@
 namespace Mirova
 {
 
-const SpriteAtlasManager::LoadedAtlas* SpriteAtlasManager::FindAtlas(int atlasId)
+SpriteAtlasManager::LoadedAtlas* SpriteAtlasManager::FindAtlas(int atlasId)
 {
     if (auto it = m_SpriteAtlasMap.find(atlasId); it != m_SpriteAtlasMap.end())
         return &it->second;
@@ -19,7 +21,7 @@ const SpriteAtlasManager::LoadedAtlas* SpriteAtlasManager::FindAtlas(int atlasId
     auto index = UIExtension::LoadAssetSync<Engine::TextAsset>(atlasId);
     if (!index)
         return nullptr;
-    LoadedAtlas atlas{std::to_string(atlasId), {}};
+    LoadedAtlas atlas{std::to_string(atlasId), {}, {}};
     std::string why;
     if (!Engine::SpriteCatalog::ParseIndex(index->GetText(), atlas.info, why))
     {
@@ -43,6 +45,28 @@ Sprite SpriteAtlasManager::GetSprite(int atlasId, std::string_view spriteName)
                                          atlasId, atlas->info.name, spriteName));
         return {};
     }
+    return {atlas->key, it->first, &it->second};
+}
+
+Sprite SpriteAtlasManager::GetSpriteAt(int atlasId, int number)
+{
+    LoadedAtlas* atlas = FindAtlas(atlasId);
+    if (!atlas)
+        return {};
+    if (atlas->byName.empty())
+    {
+        for (const auto& [name, info] : atlas->info.sprites)
+            atlas->byName.emplace_back(name);
+        std::sort(atlas->byName.begin(), atlas->byName.end());
+    }
+    if (number < 0 || static_cast<std::size_t>(number) >= atlas->byName.size())
+    {
+        Engine::Log::Warning(
+            fmt::format("SpriteAtlasManager: atlas {0} ('{1}') has no sprite number {2} ({3} sprites).",
+                        atlasId, atlas->info.name, number, atlas->byName.size()));
+        return {};
+    }
+    const auto it = atlas->info.sprites.find(atlas->byName[static_cast<std::size_t>(number)]);
     return {atlas->key, it->first, &it->second};
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/render/SpriteCatalog.h"
 #include "util/Singleton.h"
@@ -36,6 +37,9 @@ class SpriteAtlasManager : public Singleton<SpriteAtlasManager>
 public:
     // The sprite of that name in the atlas; none (logged) when the atlas does not load or lacks it.
     Sprite GetSprite(int atlasId, std::string_view spriteName);
+    // The sprite at `number` of the atlas's sprites in name order (a folder of numbered sprites,
+    // such as the country flags); none (logged) past the end or without the atlas.
+    Sprite GetSpriteAt(int atlasId, int number);
     // Puts the sprite on the image; false, the image unchanged, when there is none.
     bool SetSprite(Engine::Image& image, int atlasId, std::string_view spriteName);
     bool IsLoaded(int atlasId) const { return m_SpriteAtlasMap.contains(atlasId); }
@@ -48,9 +52,10 @@ private:
     {
         std::string key;  // the asset id as text
         Engine::AtlasInfo info;
+        std::vector<std::string_view> byName;  // the sprite names, sorted; filled on first use
     };
     // The cached atlas, or a fresh load of it (cached when it loads); null when it does not.
-    const LoadedAtlas* FindAtlas(int atlasId);
+    LoadedAtlas* FindAtlas(int atlasId);
 
     std::unordered_map<int, LoadedAtlas> m_SpriteAtlasMap;
 };

@@ -4,6 +4,7 @@
 // a result form cannot open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
@@ -382,6 +384,7 @@ TEST_F(ResultDialogsTest, ASkipByAdRaisesTheLevelBeforeTheNextLevelIsBuilt)
 
 TEST_F(ResultDialogsTest, AWonLevelWhoseLeaderboardCannotOpenGoesOnToTheSuccessDialogWithItsReward)
 {
+    std::filesystem::remove(CopyResources() / "UI/UIForms/UILeaderBoard#10017.prefab");
     ReachLevel();
     Level()->LevelSuccess(Prop(901), true);
     const int reward = Level()->Rate() * Level()->CurrentScore();

@@ -236,6 +236,8 @@ bool Input::Apply(const Event& event, EventSystem* ui)
         }
         case Event::Kind::Scroll:
             m_Scroll += event.scroll;
+            if (ui)
+                ui->InjectScroll(m_Position, event.scroll);
             return true;
         case Event::Kind::Text:
             if (ui)

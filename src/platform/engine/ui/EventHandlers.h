@@ -43,6 +43,8 @@ struct PointerEventData
     bool dragging = false;
     // An IInitializePotentialDragHandler may clear it to start dragging on the first move.
     bool useDragThreshold = true;
+    // Wheel steps of a scroll event (positive: away from the user); zero otherwise.
+    Vector2 scrollDelta;
     EventSystem* eventSystem = nullptr;
 
     bool IsTouch() const { return pointerId >= 0; }
@@ -128,6 +130,14 @@ class IDeselectHandler
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+
+// A wheel turned over the object (a scroll view moves its content).
+class IScrollHandler
+{
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 // Text typed while the object is selected (InputField).

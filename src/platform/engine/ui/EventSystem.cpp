@@ -85,6 +85,16 @@ void EventSystem::InjectKey(UIKey key)
     input.key = key;
 }
 
+void EventSystem::InjectScroll(Vector2 position, float delta)
+{
+    if (delta == 0)
+        return;
+    QueuedInput& input = m_Queue.emplace_back();
+    input.kind = QueuedInput::Kind::Scroll;
+    input.pointer.position = position;
+    input.scroll = delta;
+}
+
 void EventSystem::ProcessInput()
 {
     if (m_Processing)
@@ -97,6 +107,8 @@ void EventSystem::ProcessInput()
             break;
         if (input.kind == QueuedInput::Kind::Pointer)
             HandlePointer(input.pointer);
+        else if (input.kind == QueuedInput::Kind::Scroll)
+            HandleScroll(input);
         else
             HandleText(input);
     }
@@ -280,6 +292,20 @@ void EventSystem::HandleText(const QueuedInput& input)
         Execute<ITextInputHandler>(target, true, [&](ITextInputHandler& h) { h.OnTextInput(input.text); });
     else
         Execute<ITextInputHandler>(target, true, [&](ITextInputHandler& h) { h.OnKey(input.key); });
+}
+
+void EventSystem::HandleScroll(const QueuedInput& input)
+{
+    // The wheel has no press: a record of its own, so a drag in progress keeps its state.
+    PointerEventData data;
+    data.pointerId = kMousePointerId;
+    data.position = input.pointer.position;
+    data.scrollDelta = {0, input.scroll};
+    data.eventSystem = this;
+    SceneObject* over = Hit(data);
+    data.pointerEnter.Reset(over);
+    if (SceneObject* target = FindHandler<IScrollHandler>(over))
+        Execute<IScrollHandler>(target, false, [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screen)

@@ -11,6 +11,7 @@
 //   release -> IPointerUpHandler to the press owner; IPointerClickHandler when the nearest
 //              click handler under the release is the press owner and the click is still on;
 //              IEndDragHandler when dragging. A touch's release also ends its hover.
+//   scroll  -> IScrollHandler on the nearest scroll handler above the object under the point.
 // Handlers under a CanvasGroup with interactable off get no down, up or click (the hit still
 // lands there, so nothing below gets them either); drags still reach a scroll view. Typed
 // text and keys go to the selected object's ITextInputHandler. An exception from a handler is
@@ -72,6 +73,8 @@ public:
     void InjectPointer(const PointerEvent& event);
     void InjectText(std::string_view utf8);
     void InjectKey(UIKey key);
+    // Wheel steps (positive: away from the user) at a screen point.
+    void InjectScroll(Vector2 position, float delta);
     // Handles everything injected so far; input injected meanwhile waits for the next call.
     void ProcessInput();
 
@@ -118,10 +121,12 @@ private:
             Pointer,
             Text,
             Key,
+            Scroll,
         } kind = Kind::Pointer;
         PointerEvent pointer;
         std::string text;
         UIKey key = UIKey::Submit;
+        float scroll = 0;
     };
 
     Pointer& GetPointer(int id);
@@ -132,6 +137,7 @@ private:
     SceneObject* Hit(PointerEventData& data);
     void UpdateHover(Pointer& pointer, SceneObject* over);
     void HandleText(const QueuedInput& input);
+    void HandleScroll(const QueuedInput& input);
 
     template <class Handler, class Call>
     void Execute(SceneObject* target, bool needsInteraction, Call&& call);

@@ -61,6 +61,7 @@ void ScrollRect::VisitFields(FieldVisitor& v)
     v.Field("elasticity", m_Elasticity);
     v.Field("inertia", m_Inertia);
     v.Field("decelerationRate", m_DecelerationRate);
+    v.Field("scrollSensitivity", m_ScrollSensitivity);
     v.Field("onValueChanged", m_OnValueChangedBinding);
     m_DecelerationRate = Mathf::Clamp01(m_DecelerationRate);
 }
@@ -237,6 +238,23 @@ void ScrollRect::OnEndDrag(PointerEventData& data)
 {
     if (data.button == 0)
         m_Dragging = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& data)
+{
+    RectTransform* content = m_Content.Get();
+    if (!content || m_Dragging)
+        return;
+    UILayout::Rebuild(GetSceneObject());
+    // A wheel turned away from the user shows what is above: the content moves down.
+    Vector2 delta = data.scrollDelta * -m_ScrollSensitivity;
+    if (!m_Vertical && m_Horizontal)
+        delta = {-delta.y, 0};
+    Vector2 position = content->GetAnchoredPosition() + delta;
+    if (m_MovementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - content->GetAnchoredPosition());
+    m_Velocity = {};
+    SetContentPosition(position);
 }
 
 void ScrollRect::LateUpdate()

@@ -4,8 +4,9 @@
 // Clamped (it stops at its edges). After a drag it keeps its velocity and slows down by
 // `decelerationRate` per second when `inertia` is on. Normalized positions run 0..1: 0 is
 // the left or bottom edge of the content in view, 1 the right or top. Motion runs on real
-// time. The content is expected to be a child of the viewport (or share its orientation and
-// scale). Depends on RectTransform, UILayout and EventHandlers.
+// time. A wheel step over the view moves the content by `scrollSensitivity` units (vertical
+// first; a horizontal-only view takes it sideways), within the limits. The content is expected to be a child
+// of the viewport (or share its orientation and scale). Depends on RectTransform, UILayout and EventHandlers.
 #pragma once
 
 #include <string>
@@ -25,7 +26,8 @@ class ScrollRect final : public Component,
                          public IInitializePotentialDragHandler,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler
+                         public IEndDragHandler,
+                         public IScrollHandler
 {
     MIROVA_COMPONENT(ScrollRect)
 
@@ -59,6 +61,8 @@ public:
     void SetInertia(bool value) { m_Inertia = value; }
     float GetDecelerationRate() const { return m_DecelerationRate; }
     void SetDecelerationRate(float rate) { m_DecelerationRate = Mathf::Clamp01(rate); }
+    float GetScrollSensitivity() const { return m_ScrollSensitivity; }
+    void SetScrollSensitivity(float units) { m_ScrollSensitivity = units; }
     const std::string& GetOnValueChangedBinding() const { return m_OnValueChangedBinding; }
 
     // Canvas units per second.
@@ -78,6 +82,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     // Elastic return, inertia and clamping, after the frame's moves.
@@ -105,6 +110,7 @@ private:
     float m_Elasticity = 0.1f;
     bool m_Inertia = true;
     float m_DecelerationRate = 0.135f;
+    float m_ScrollSensitivity = 60;
     std::string m_OnValueChangedBinding;
 
     Vector2 m_Velocity;

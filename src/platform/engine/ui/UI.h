@@ -58,6 +58,7 @@
 #include "platform/engine/ui/LayoutComponent.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/LayoutGroup.h"
+#include "platform/engine/ui/ListView.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/MeshEffect.h"
 #include "platform/engine/ui/Outline.h"

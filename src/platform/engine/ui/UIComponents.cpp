@@ -27,6 +27,7 @@ void RegisterUIComponents()
     registry.Register<ToggleGroup>();
     registry.Register<Slider>();
     registry.Register<ScrollRect>();
+    registry.Register<ListView>();
     registry.Register<HorizontalLayoutGroup>();
     registry.Register<VerticalLayoutGroup>();
     registry.Register<GridLayoutGroup>();
