@@ -548,6 +548,7 @@ void UIMainForm::BeginGame(bool isDoubleHeart)
 
     SetActive(startUI.Get(), false);
     SetActive(gamingUI.Get(), true);
+    SetActive(gameProcess, true);
     SetActive(playerTotalPoint, true);
     SetActive(enemyTotalPoint, true);
     SetActive(themeTitle.Get(), true);
