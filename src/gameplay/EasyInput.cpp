@@ -83,9 +83,7 @@ float EasyInput::MainCanvasScaleFactor() const
         if (const Engine::SceneObject* root = ui->GetInstanceRoot())
             if (const Engine::Canvas* canvas = Engine::Canvas::FindRootCanvas(*root))
                 return canvas->GetScaleFactor();
-    return Engine::CanvasScaler::ComputeScaleFactor(world.GetScreenSize(),
-                                                    Engine::CanvasScaler::kDefaultReferenceResolution,
-                                                    Engine::CanvasScaler::kDefaultMatch);
+    return Engine::CanvasScaler::ComputeFitScaleFactor(world.GetScreenSize());
 }
 
 template <class Call>

@@ -570,12 +570,14 @@ void PlayerManager::UnlockInitialClothes()
             "clothes wait");
         return;
     }
+    // The items and the flag reach the disk in one write: a stop before it grants them again
+    // rather than never.
+    const Engine::SettingsStore::SaveBatch batch(&settings->Store());
     settings->SetBool(key, true);
     std::vector<int> grant;
     for (const DRUnlockSilently& row : *table)
         if (row.UnlockLevel == 0)
             grant.push_back(row.Item);
-    // The items are saved first: a stop in between grants them again rather than never.
     if (!grant.empty())
         items->AddItems(grant);
     settings->Save();

@@ -77,8 +77,12 @@ void SmileIcon::Update()
         m_Phase = Phase::Moving;
     }
     const float t = Engine::Mathf::Clamp01(m_Time / MoveDuration);
-    transform.SetPosition(
-        Engine::Vector3::Lerp(m_HopTarget, m_To, Engine::EvaluateEase(Engine::Ease::InCubic, t)));
+    const float p = Engine::EvaluateEase(Engine::Ease::InCubic, t);
+    transform.SetPosition(Engine::Vector3::Lerp(m_HopTarget, m_To, p));
+    // Shrinks as it closes in: it sinks into what it scores (the level end's counting total)
+    // instead of covering it.
+    const float scale = m_Size * (1.0f - p);
+    transform.SetLocalScale({scale, scale, 1.0f});
     if (t >= 1.0f)
         ReturnToPool();
 }

@@ -1,8 +1,8 @@
 // SmileIcon: the pooled score icon that flies to a score bar when a station is scored. Hidden in
 // its pool, shown while handed out (ActivatablePoolPrefabBase). A flight runs on the icon's own
 // update, allocation-free: it waits hidden, hops to a point beside its start while growing to its
-// size, flies on to the target and goes back to its pool. Depends on the UI widgets, the eases and
-// the pool manager.
+// size, flies on to the target shrinking into it and goes back to its pool. Depends on the UI widgets, the
+// eases and the pool manager.
 #pragma once
 
 #include "platform/engine/Math.h"
@@ -30,7 +30,8 @@ public:
 
     // From `from` (world point), hidden for `delay` s; then, over HopDuration, to `hopTarget` in
     // one arc `hopHeight` high (out-cubic) while the scale goes from 1 to (size, size, 1); then
-    // over MoveDuration to `to` (in-cubic); then back to the pool. Game time.
+    // over MoveDuration to `to` (in-cubic), the scale falling to 0 with the distance left; then
+    // back to the pool. Game time.
     void Fly(Engine::Vector3 from, Engine::Vector3 hopTarget, float hopHeight, Engine::Vector3 to,
              float delay, float size);
     bool IsFlying() const { return m_Phase != Phase::Idle; }

@@ -1,8 +1,6 @@
 // UIMainForm: the two faces, the start of a level, the choice buttons and the guide.
 #include "screens/UIMainForm.h"
 
-#include <nlohmann/json.hpp>
-
 #include <any>
 #include <functional>
 #include <string>
@@ -110,7 +108,7 @@ std::string Localized(std::string_view key)
 }
 }  // namespace
 
-UIMainForm::UIMainForm() : localizedTexts(std::make_unique<nlohmann::json>(nlohmann::json::object()))
+UIMainForm::UIMainForm()
 {
     RegisterClick("OnTapScreen", [this] { OnTapScreen(); });
     RegisterClick("OnClickShop", [this] { OnClickShop(); });
@@ -156,7 +154,6 @@ void UIMainForm::VisitFields(Engine::FieldVisitor& v)
     v.Field("loader", loader);
     v.Field("attributeLoader", attributeLoader);
     v.Field("radicalRewardedAdsUI", radicalRewardedAdsUI);
-    v.Field("localizedTexts", *localizedTexts);
 }
 
 void UIMainForm::OnInit(const UserData& userData)
@@ -177,29 +174,6 @@ void UIMainForm::OnInit(const UserData& userData)
     SetActive(btnGM.Get(), false);
     if (Engine::SceneObject* pattern = shoesButtonTemplate ? &shoesButtonTemplate->GetSceneObject() : nullptr)
         pattern->SetActive(false);
-    ApplyLocalizedTexts();
-}
-
-void UIMainForm::ApplyLocalizedTexts()
-{
-    if (!localizedTexts->is_object())
-    {
-        Engine::Log::Warning(
-            "UIMainForm: localizedTexts should map widget paths to dictionary keys; ignored.");
-        return;
-    }
-    for (const auto& [path, key] : localizedTexts->items())
-    {
-        Engine::SceneObject* object = GetSceneObject().Find(path);
-        Engine::Text* text = object ? object->GetComponent<Engine::Text>() : nullptr;
-        if (!text || !key.is_string())
-        {
-            Engine::Log::Warning(fmt::format(
-                "UIMainForm: localizedTexts '{0}' is not a text with a dictionary key; skipped.", path));
-            continue;
-        }
-        text->SetText(Localized(key.get<std::string>()));
-    }
 }
 
 void UIMainForm::OnOpen(const UserData& userData)
@@ -574,6 +548,7 @@ void UIMainForm::BeginGame(bool isDoubleHeart)
 
     SetActive(startUI.Get(), false);
     SetActive(gamingUI.Get(), true);
+    SetActive(gameProcess, true);
     SetActive(playerTotalPoint, true);
     SetActive(enemyTotalPoint, true);
     SetActive(themeTitle.Get(), true);

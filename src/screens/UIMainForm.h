@@ -13,14 +13,11 @@
 // the start screen), buttonsPart, buttonsRoot, shoesButtonTemplate (an inactive ChangeShoesButton
 // outside buttonsRoot), gameProcess, playerTotalPoint, enemyTotalPoint, me, guideTransform,
 // btnSkip, doubleHeart, shop, olympicBtn, starButton, rawImage, btnGM, flowerEffect, loader and
-// attributeLoader (InnerFormLoaders; either may be absent), radicalRewardedAdsUI, and
-// localizedTexts (object: widget path -> dictionary key, filled when the form is created).
+// attributeLoader (InnerFormLoaders; either may be absent) and radicalRewardedAdsUI. Its fixed
+// texts are LocalizationTexts of the template.
 // Buttons: "OnTapScreen", "OnClickShop", "OnClickStar", "OnClickSkip", "ShowSuccessFlower".
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,8 +73,7 @@ public:
 
     void VisitFields(Engine::FieldVisitor& v) override;
 
-    // Pulse of the tap hint, the two sub-panels, the attribute panel, the contest button, btnGM
-    // hidden, the localized texts.
+    // Pulse of the tap hint, the two sub-panels, the attribute panel, the contest button, btnGM hidden.
     void OnInit(const UserData& userData) override;
     // BackToBeforeStart, and listens to GuiFormOpen (event 300).
     void OnOpen(const UserData& userData) override;
@@ -140,7 +136,6 @@ private:
     };
 
     void OnGuiFormOpen(int formType);
-    void ApplyLocalizedTexts();
     void ShowPanelsForLevel(int level);
     void PlaceHeadMarker();
     // The theme title to `anchor`'s point and `scale`: at once (duration 0) or over `duration`
@@ -189,7 +184,6 @@ private:
     Engine::Ref<InnerFormLoader> loader;
     Engine::Ref<InnerFormLoader> attributeLoader;
     Engine::Ref<RadicalRewardedAdsUI> radicalRewardedAdsUI;
-    std::unique_ptr<nlohmann::json> localizedTexts;
 
     // State.
     Engine::Ref<GamePropsInnerUI> gamePropUI;

@@ -24,6 +24,7 @@
 #include "resources/SoundExtension.h"
 #include "screens/ComboProgressUI.h"
 #include "screens/EmojiIcon.h"
+#include "screens/GameProcess.h"
 #include "screens/LightBallEffect.h"
 #include "screens/SmileIcon.h"
 #include "screens/UIMainForm.h"
@@ -167,6 +168,10 @@ void UIMainForm::LevelEnd(bool isWin)
         bar->GetSceneObject().SetActive(isWin);
     if (ComboProgressUI* bar = enemyTotalPoint.Get())
         bar->GetSceneObject().SetActive(false);
+    // The walk is over: its emptied progress bar has nothing left to show (BeginGame brings it
+    // back).
+    if (GameProcess* progress = gameProcess.Get())
+        progress->GetSceneObject().SetActive(false);
     if (!isWin)
         return;
 

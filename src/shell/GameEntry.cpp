@@ -1,8 +1,8 @@
 #include "shell/GameEntry.h"
 
 #include "data/DataSetup.h"
-#include "ui/UIExtension.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ConfigComponent.h"
 #include "platform/framework/DataTableComponent.h"
@@ -15,9 +15,9 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/framework/UIComponent.h"
-#include "platform/engine/World.h"
 #include "shell/BuiltinDataComponent.h"
 #include "shell/MainController.h"
+#include "ui/UIExtension.h"
 
 namespace Mirova
 {
@@ -52,6 +52,12 @@ void GameEntry::InitBuiltinComponents()
 void GameEntry::InitCustomComponents()
 {
     BuiltinData = Lookup<BuiltinDataComponent>("BuiltinData");
+}
+
+Engine::SettingsStore* GameEntry::SettingStore()
+{
+    Framework::SettingComponent* settings = UIExtension::FindService(Setting);
+    return settings ? &settings->Store() : nullptr;
 }
 
 void GameEntry::Start()

@@ -9,6 +9,11 @@
 
 #include "platform/engine/Component.h"
 
+namespace Engine
+{
+class SettingsStore;
+}
+
 namespace Framework
 {
 class BaseComponent;
@@ -54,6 +59,8 @@ public:
     static void InitBuiltinComponents();
     // Looks up the game's own services (BuiltinData); a missing one is logged and stays null.
     static void InitCustomComponents();
+    // The settings service's store (GameEntry's, else the running world's); null without one.
+    static Engine::SettingsStore* SettingStore();
 
 protected:
     void Start() override;

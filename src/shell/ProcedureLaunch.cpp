@@ -45,6 +45,8 @@ std::string_view ProcedureLaunch::ResourceVariantOf(Language language)
 void ProcedureLaunch::OnEnter(Framework::ProcedureOwner& owner)
 {
     ProcedureBase::OnEnter(owner);
+    // The language and the sound groups store their settings in one write.
+    const Engine::SettingsStore::SaveBatch batch(GameEntry::SettingStore());
     if (GameEntry::BuiltinData)
         GameEntry::BuiltinData->InitBuildInfo();
     InitLanguageSettings();

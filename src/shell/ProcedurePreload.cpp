@@ -102,6 +102,8 @@ void ProcedurePreload::LoadingFinish()
 void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner)
 {
     ProcedureBase::OnEnter(owner);
+    // The saves of the start and of the new-day check are made in one write.
+    const Engine::SettingsStore::SaveBatch batch(GameEntry::SettingStore());
     BeginHaircutGame();
 
     SubscribeNotifications();
@@ -350,6 +352,9 @@ void ProcedurePreload::InitProxys()
     if (m_IsInitProxy)
         return;
     m_IsInitProxy = true;
+    // Every proxy saves as it is made and registered (the default items one by one); what they
+    // store reaches the disk in one write, the file before it kept as the previous copy.
+    const Engine::SettingsStore::SaveBatch batch(GameEntry::SettingStore());
     RemoteConfigManager::Init();
     ProxyManager::InitProxy();
     HttpResponseCache::Instance().PreRequest();

@@ -66,7 +66,10 @@ public:
 
     // What the form itself does to its template's layout for a language, needing no service and
     // no open: the form check calls it on a template it builds without opening, once the texts
-    // are in, so that it measures what the game shows. Nothing by default.
+    // are in, so that it measures what the game shows. Nothing by default. (The texts the form's
+    // code fills are measured with what the form component's "previewTexts" names in the
+    // template: text path -> the dictionary key of the longest text shown there. Only the check
+    // reads that field.)
     virtual void ArrangeForLanguage(Framework::Language /*language*/) {}
 
     // The root canvas's sorting order now (0 before OnInit).

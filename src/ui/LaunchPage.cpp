@@ -150,6 +150,7 @@ void LaunchPage::InitUI()
     if (!settings)
         Engine::Log::Warning("LaunchPage: no settings service; this counts as the first run.");
     Engine::PreferenceStore& prefs = UserPrefs::Store();
+    const Engine::SettingsStore::SaveBatch prefsBatch = prefs.BatchWrites();
     if (settings && settings->GetBool(Constant::Setting::EULA))
     {
         SetActive(firstLaunch.Get(), false);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The form check on a fixture form that breaks each rule once: a plain text and a localized one
-# too long for their boxes, a word wider than its box, a key without a text, a sprite its atlas
-# lacks, buttons and a toggle (in a hidden face) under 44 px; beside them a text, a button and a
-# disabled small button that pass. Named on the command line in two languages it prints exactly
-# the lines of FIXTURE.expected (one extended regex each) and exits 1; as a template of the
-# resource tree (a form of the UIForm table without one) it is found and checked in every
-# language, a language without a dictionary (ChineseTraditional, from the launch page) in English,
-# with the sub-panel its InnerFormLoader names (INNER, as form 10101) built in place.
+# too long for their boxes, a text the form's code fills measured with the dictionary text its
+# previewTexts names (too long too), a word wider than its box, a key without a text, a sprite
+# its atlas lacks, buttons and a toggle (in a hidden face) under 44 px; beside them a text, a
+# button and a disabled small button that pass. Named on the command line in two languages it
+# prints exactly the lines of FIXTURE.expected (one extended regex each) and exits 1; as a
+# template of the resource tree (a form of the UIForm table without one) it is found and checked
+# in every language, a language without a dictionary (ChineseTraditional, from the launch page)
+# in English, with the sub-panel its InnerFormLoader names (INNER, as form 10101) built in place.
 # Usage: form_check_fixture.sh MIROVA_UI RESOURCES FIXTURE EXPECTED INNER. Exit 77 without fonts.
 set -u
 ui=$1

@@ -3,6 +3,7 @@
 // float root, the level-end count-up, the emojis, the super star and the forms it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SettingComponent.h"
@@ -453,6 +455,53 @@ TEST_F(UIMainFormTest, AWonLevelWithScore34CountsTheTotalUpFrom34To136)
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_FALSE(Shown("gamingUI/playerTotalPoint/rateText"));
     EXPECT_FALSE(Form().IsCountingUp());
+}
+
+TEST_F(UIMainFormTest, TheLevelEndIconsSinkIntoTheTotalWithoutCoveringIt)
+{
+    ReachMainForm();
+    StartWalk();
+    Level()->AddPlayerScore(34 - Level()->CurrentScore());
+    Form().LevelEnd(true);
+    const auto* total =
+        Node("gamingUI/playerTotalPoint/bg/face/score/totalText").GetComponent<Engine::RectTransform>();
+    ASSERT_NE(total, nullptr);
+    const Engine::Rect box = total->GetWorldRect();
+    float worst = 0;
+    for (int frame = 0; frame < 120 && !Flying<SmileIcon>().empty(); ++frame)
+    {
+        for (SmileIcon* icon : Flying<SmileIcon>())
+        {
+            const auto* rect = icon->GetSceneObject().GetComponent<Engine::RectTransform>();
+            const auto* image = icon->GetSceneObject().GetComponent<Engine::Image>();
+            if (!rect || !image || image->GetAlpha() == 0)
+                continue;  // still waiting, hidden
+            const Engine::Rect r = rect->GetWorldRect();
+            const float w = std::max(0.0f, std::min(r.XMax(), box.XMax()) - std::max(r.x, box.x));
+            const float h = std::max(0.0f, std::min(r.YMax(), box.YMax()) - std::max(r.y, box.y));
+            worst = std::max(worst, w * h / (box.width * box.height));
+        }
+        Frames(1);
+    }
+    EXPECT_TRUE(Flying<SmileIcon>().empty());
+    EXPECT_LT(worst, 0.25f) << "an icon hid this much of the counting total";
+}
+
+TEST_F(UIMainFormTest, TheLevelEndHidesTheProgressBarAndTheNextWalkShowsItAgain)
+{
+    ReachMainForm();
+    for (const bool isWin : {true, false})
+    {
+        SCOPED_TRACE(isWin ? "won" : "lost");
+        StartWalk();
+        EXPECT_TRUE(Shown("gamingUI/gameProcess"));
+        Form().LevelEnd(isWin);
+        EXPECT_FALSE(Shown("gamingUI/gameProcess"));
+        Level()->SwitchLevel(true, -1);
+        EXPECT_TRUE(Shown("startUI"));
+    }
+    StartWalk();
+    EXPECT_TRUE(Shown("gamingUI/gameProcess"));
 }
 
 TEST_F(UIMainFormTest, ALostLevelShowsNeitherBarAndCountsNothing)

@@ -108,6 +108,25 @@ TEST_F(ProcedureFlow, LaunchPreloadsEverythingAndTheAgreedLaunchPageLeadsIntoThe
     EXPECT_EQ(InputManager::Instance()->escapeClick.GetListenerCount(), 1u);
 }
 
+TEST_F(ProcedureFlow, AFirstStartStoresEveryProxyInOneWrite)
+{
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return Preload().IsProxyInitialised(); }));
+    const char* proxies[] = {"ItemProxy1", "UserProxy",    "ShopProxy", "AttributeProxy",
+                             "ThemeProxy", "OlymplcProxy", "AdProxy"};
+    const nlohmann::json saved = SavedSettings();
+    const std::string previous = FileText(DataPath() / "settings.json.bak");
+    ASSERT_NE(previous, "<missing>") << "the launch stored its settings before";
+    const nlohmann::json before = nlohmann::json::parse(previous);
+    for (const char* proxy : proxies)
+    {
+        EXPECT_TRUE(saved.contains(proxy)) << proxy;
+        // The copy the write kept is the file from before the registration, not one of its
+        // steps (a proxy or a default item short).
+        EXPECT_FALSE(before.contains(proxy)) << proxy;
+    }
+}
+
 TEST_F(ProcedureFlow, EveryProcedureListensToTheSceneLoadedEventForTheRunOnly)
 {
     const std::size_t before = EventManager::Instance().ListenerCount(kLoaded);

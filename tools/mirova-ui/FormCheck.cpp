@@ -388,6 +388,20 @@ void FormStage::Prepare(json& node, const std::string& path, const std::string& 
                 if (auto target = reference(StringField(*c, "text")); target && !key.empty())
                     m_Texts.push_back({*target, key, std::nullopt});
             }
+            // Texts the form's code fills, shown with the dictionary text its template names.
+            if (auto preview = c->find("previewTexts"); preview != c->end() && preview->is_object())
+                for (const auto& [field, key] : preview->items())
+                {
+                    auto target = reference(field);
+                    if (target && !field.empty() && key.is_string() && !key.get<std::string>().empty())
+                        m_Texts.push_back({*target, key.get<std::string>(), std::nullopt});
+                    else
+                        m_TemplateProblems.emplace_back(
+                            path.empty() ? "." : path,
+                            fmt::format(
+                                "previewTexts \"{}\" should name a text below it and a dictionary key",
+                                field));
+                }
             if (auto mapping = c->find("locationMapping"); mapping != c->end() && mapping->is_object())
                 for (const auto& [key, texts] : mapping->items())
                 {

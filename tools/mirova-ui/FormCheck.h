@@ -5,8 +5,10 @@
 // its root stretched over the screen), with every object shown so that every face of the form is
 // measured; no form code runs but the form's ArrangeForLanguage (what it does to its own layout
 // for a language), so what code would write into a text is not seen, only what the template and
-// its localized keys hold. Depends on the content set, the engine's UI and renderer
-// and the SDL backend's text measure.
+// its localized keys hold. A text that code fills (a toast's message) is measured with the
+// dictionary text its form component's `previewTexts` names for it (text path -> key: the
+// longest the game shows there), which the game itself never reads. Depends on the content set, the engine's
+// UI and renderer and the SDL backend's text measure.
 #pragma once
 
 #include <nlohmann/json.hpp>

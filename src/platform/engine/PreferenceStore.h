@@ -37,6 +37,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // The changes made while it is open reach the file in one write, when it closes (see
+    // SettingsStore::SaveBatch).
+    SettingsStore::SaveBatch BatchWrites() { return SettingsStore::SaveBatch(&m_Store); }
+
     const std::filesystem::path& GetFilePath() const { return m_Store.GetFilePath(); }
 
 private:

@@ -99,8 +99,27 @@ void SettingsStore::Load()
         m_NotWritable = "a copy of it could not be read and would be replaced";
 }
 
+SettingsStore::SaveBatch::SaveBatch(SettingsStore* store) : m_Store(store)
+{
+    if (m_Store)
+        ++m_Store->m_OpenBatches;
+}
+
+SettingsStore::SaveBatch::~SaveBatch()
+{
+    if (!m_Store || --m_Store->m_OpenBatches > 0 || !m_Store->m_SaveOwed)
+        return;
+    m_Store->m_SaveOwed = false;
+    m_Store->Save();
+}
+
 bool SettingsStore::Save()
 {
+    if (m_OpenBatches > 0)
+    {
+        m_SaveOwed = true;
+        return m_NotWritable.empty();
+    }
     std::string error = m_NotWritable;
     // Every stored text was checked on the way in, so the strict dump cannot fail here.
     if (error.empty() && FileSystem::CreateDirectories(m_FilePath.parent_path(), &error) &&

@@ -48,6 +48,23 @@ public:
     // aside or could not read the file: saving then would replace bytes never read.
     bool Save();
 
+    // While one is open, Save() only notes that a save is owed (answering false only when the
+    // store may not write at all); the outermost batch, when it closes, makes that one save.
+    // A run of saves that belong together, such as every proxy registering at start-up, so
+    // reaches the disk in one write, and the ".bak" copy is the file from before the run. Open
+    // it where the run is made, within one call: it must not outlive the store.
+    class SaveBatch
+    {
+    public:
+        explicit SaveBatch(SettingsStore* store);  // null: no batch
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        SettingsStore* m_Store;
+    };
+
     bool HasSetting(std::string_view key) const;
     SettingKind GetKind(std::string_view key) const;
     bool RemoveSetting(std::string_view key);  // answers whether the key was there
@@ -86,6 +103,8 @@ private:
     std::unique_ptr<nlohmann::json> m_Values;  // always a JSON object
     std::string m_NotWritable;                 // why Save must not write; empty when it may
     int m_FailedSaves = 0;                     // since the last save that worked
+    int m_OpenBatches = 0;
+    bool m_SaveOwed = false;  // a Save() asked for inside the open batches
 };
 
 }  // namespace Engine

@@ -306,3 +306,60 @@ TEST_F(EngineSettingsStore, ASaveOnAFullDiskKeepsTheLastCompleteSaveLogsOnceAndT
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(capture.Entries().size(), 1u);
 }
+
+TEST_F(EngineSettingsStore, SavesInsideABatchReachTheDiskInOneWriteWhenTheOutermostBatchCloses)
+{
+    SaveTwoGenerations();
+    const std::string beforeBatch = FileText(MainFile());
+    const std::string olderCopy = FileText(BackupFile());
+    SettingsStore store(folder.Path());
+    {
+        const SettingsStore::SaveBatch outer(&store);
+        store.SetInt("coins", 5);
+        EXPECT_TRUE(store.Save());
+        {
+            const SettingsStore::SaveBatch inner(&store);
+            store.SetInt("level", 3);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(FileText(MainFile()), beforeBatch) << "nothing written while a batch is open";
+        store.SetString("owner", "Mia");
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(FileText(MainFile()), beforeBatch);
+    }
+    SettingsStore reread(folder.Path());
+    EXPECT_EQ(reread.GetInt("coins"), 5);
+    EXPECT_EQ(reread.GetInt("level"), 3);
+    EXPECT_EQ(reread.GetString("owner"), "Mia");
+    // One write: the copy kept is the file from before the batch, not a step of it.
+    EXPECT_EQ(FileText(BackupFile()), beforeBatch);
+
+    // A batch in which nothing asked for a save writes nothing; a batch of no store is none.
+    const std::string afterBatch = FileText(MainFile());
+    {
+        const SettingsStore::SaveBatch quiet(&store);
+        store.SetInt("coins", 6);
+        const SettingsStore::SaveBatch none(nullptr);
+    }
+    EXPECT_EQ(FileText(MainFile()), afterBatch);
+    EXPECT_EQ(FileText(BackupFile()), beforeBatch);
+    EXPECT_NE(olderCopy, beforeBatch);
+}
+
+TEST_F(EngineSettingsStore, ABatchThatCannotSaveAtItsCloseKeepsTheLastCompleteSaveAndTheNextSaveWritesAll)
+{
+    SaveTwoGenerations();
+    const std::string lastSave = FileText(MainFile());
+    SettingsStore store(folder.Path());
+    LogCapture capture;
+    {
+        FullDisk full;
+        const SettingsStore::SaveBatch batch(&store);
+        store.SetInt("coins", 1300);
+        store.Save();
+    }
+    EXPECT_EQ(FileText(MainFile()), lastSave);
+    EXPECT_TRUE(capture.Contains("No space left on device"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("coins"), 1300);
+}

@@ -131,8 +131,7 @@ float Canvas::GetScaleFactor() const
     const Vector2 screen = root->GetWorld().GetScreenSize();
     if (const auto* scaler = root->GetSceneObject().GetComponent<CanvasScaler>())
         return scaler->GetScaleFactor(screen);
-    return CanvasScaler::ComputeScaleFactor(screen, CanvasScaler::kDefaultReferenceResolution,
-                                            CanvasScaler::kDefaultMatch);
+    return CanvasScaler::ComputeFitScaleFactor(screen);
 }
 
 Vector2 Canvas::GetCanvasSize() const

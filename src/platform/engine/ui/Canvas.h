@@ -1,8 +1,8 @@
 // A draw layer of UI. A root canvas (no Canvas above it) covers the screen: its rectangle is
 // the screen in canvas units (the screen in pixels divided by the CanvasScaler's scale factor;
-// a root without a scaler scales like a default CanvasScaler), with the origin at the bottom-
-// left. A nested canvas draws its subtree with its own sorting order when `overrideSorting` is
-// on, else with the order of the canvas above it. Only screen-space overlay is rendered.
+// a root without a scaler keeps the whole 720 x 1280 reference on screen, see CanvasScaler),
+// with the origin at the bottom-left. A nested canvas draws its subtree with its own sorting order when
+// `overrideSorting` is on, else with the order of the canvas above it. Only screen-space overlay is rendered.
 // Depends on Component; the root canvas keeps its UI tree's layout cache (UITree).
 #pragma once
 

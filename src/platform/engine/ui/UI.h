@@ -2,8 +2,9 @@
 //
 // Space. Every UI element is a scene object with a RectTransform under a Canvas. A root
 // canvas (no Canvas above it) covers the screen; its size in canvas units is the screen size
-// divided by the CanvasScaler's scale factor (reference 720 x 1280, matching the width by
-// default). Canvas space has its origin at the screen's bottom-left, and the Transforms of
+// divided by the CanvasScaler's scale factor (reference 720 x 1280; without a scaler the whole
+// reference stays on screen: the width binds on screens taller than 9:16, the height on wider
+// ones). Canvas space has its origin at the screen's bottom-left, and the Transforms of
 // everything under a root canvas are in canvas units: Transform::GetPosition of an element is
 // its pivot in canvas space, so tweens and SetPosition work on UI like on anything else.
 // Screen points (pointer input) are pixels from the bottom-left; Canvas::ScreenToCanvasPoint

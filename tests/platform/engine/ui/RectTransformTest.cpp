@@ -179,6 +179,40 @@ TEST(UIRectTransform, TheRootCanvasIsTheScreenInReferenceUnits)
     }
 }
 
+TEST(UIRectTransform, ARootWithoutAScalerKeepsTheWholeReferenceOnScreen)
+{
+    struct ScreenCase
+    {
+        Vector2 screen;
+        float scale;
+        Vector2 canvas;
+    };
+    const ScreenCase cases[] = {
+        {{540, 960}, 0.75f, {720, 1280}},                // the window as it opens
+        {{1080, 2340}, 1.5f, {720, 1560}},               // taller: the width binds
+        {{1280, 720}, 0.5625f, {1280 / 0.5625f, 1280}},  // a landscape window: the height binds
+        {{1536, 2048}, 1.6f, {960, 1280}},               // a tablet keeps the full height
+    };
+    for (const ScreenCase& c : cases)
+    {
+        UITest::Scene scene;
+        scene.world.SetScreenSize(c.screen);
+        // A panel of the reference's full height hanging from the top edge.
+        SceneObject* top =
+            scene.Element(nullptr, "Top", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {600, 1280}});
+        UILayout::Rebuild(*top);
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        EXPECT_NEAR(scene.canvas->GetScaleFactor(), c.scale, 1e-4f);
+        EXPECT_NEAR(scene.canvas->GetCanvasSize().x, c.canvas.x, 1e-1f);
+        EXPECT_NEAR(scene.canvas->GetCanvasSize().y, c.canvas.y, 1e-1f);
+        // The reference layout stays whole on the screen: nothing of it past an edge.
+        const Rect rect = scene.Rect(top).GetWorldRect();
+        EXPECT_GE(rect.y, -1e-2f);
+        EXPECT_GE(rect.x, -1e-2f);
+        EXPECT_LE(rect.x + rect.width, c.canvas.x + 1e-2f);
+    }
+}
+
 TEST(UIRectTransform, ScreenPointsConvertThroughTheScaleFactor)
 {
     UITest::Scene scene;
