@@ -98,6 +98,8 @@ private:
     Row* FindRow(int index);
     void Place(SceneObject& row, int index) const;
     Row* TakeFreeRow();
+    // Hidden and free for another index.
+    static void PutAway(Row& row);
     void Render(Row& row);
 
     Ref<ScrollRect> m_ScrollRect;
