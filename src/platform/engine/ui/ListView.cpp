@@ -178,8 +178,9 @@ ListView::Row* ListView::TakeFreeRow()
     SceneObject* made = GetWorld().Instantiate(*pattern, &content->GetSceneObject());
     if (!made)
         return nullptr;
-    made->SetName(pattern->GetName() + std::to_string(m_Rows.size()));
     Row& row = m_Rows.emplace_back();
+    row.name = pattern->GetName() + std::to_string(m_Rows.size() - 1);
+    made->SetName(row.name);
     row.object.Reset(made);
     return &row;
 }
@@ -188,7 +189,10 @@ void ListView::PutAway(Row& row)
 {
     row.index = -1;
     if (SceneObject* object = row.object.Get())
+    {
         object->SetActive(false);
+        object->SetName(row.name);
+    }
 }
 
 void ListView::Render(Row& row)
