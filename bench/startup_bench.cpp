@@ -39,45 +39,13 @@
 
 namespace
 {
-constexpr double kFrame = 1.0 / 45;
 constexpr int kMaxFrames = 600;
-
-template <class P>
-bool IsCurrent()
-{
-    auto* procedures = Mirova::GameEntry::Procedure;
-    return procedures && procedures->GetCurrentProcedure() != nullptr &&
-           procedures->GetCurrentProcedure() == procedures->GetProcedure<P>();
-}
-
-bool AllLoaded(const Mirova::ProcedurePreload& preload)
-{
-    const auto& flags = preload.LoadedFlags();
-    return !flags.empty() && std::all_of(flags.begin(), flags.end(), [](const auto& flag) { return flag.second; });
-}
 
 // One cold start; answers the frames it took (0 when it did not reach the catwalk).
 int ColdStart(Engine::FakeClock& clock)
 {
     Engine::World world;
-    auto scene = Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher");
-    if (!scene)
-        return 0;
-    world.GetScenes().LoadSceneAsync(scene);
-    for (int frame = 1; frame <= kMaxFrames; ++frame)
-    {
-        clock.Advance(kFrame);
-        world.Tick(kFrame);
-        if (IsCurrent<Mirova::ProcedureCatwalk>())
-            return frame;
-        if (IsCurrent<Mirova::ProcedurePreload>())
-        {
-            auto& preload = *Mirova::GameEntry::Procedure->GetProcedure<Mirova::ProcedurePreload>();
-            if (AllLoaded(preload) && !preload.IsAgreed())
-                preload.LoadingFinish();
-        }
-    }
-    return 0;
+    return BenchSupport::RunToCatwalk(world, clock, kMaxFrames);
 }
 
 void BM_ColdStartToCatwalk(benchmark::State& state)

@@ -440,6 +440,17 @@ void LeaderBoardUI::OnItemRenderer(int index, Engine::SceneObject& row)
         selfCell.Reset();  // the player's row was handed to another rank
 }
 
+RankCell* LeaderBoardUI::OwnRow() const
+{
+    RankCell* cell = selfCell.Get();
+    const Engine::ListView* list = scrollView.Get();
+    // The list puts rows away without a word: the row last drawn for the player is theirs only
+    // while the list still shows it at their index (ranks run from Min, one per item).
+    if (!cell || !list || list->GetRow(selfRank - Min) != &cell->GetSceneObject())
+        return nullptr;
+    return cell;
+}
+
 Engine::Routine LeaderBoardUI::FindSelf(Engine::Ref<LeaderBoardUI> self, int generation)
 {
     for (;;)
@@ -447,7 +458,7 @@ Engine::Routine LeaderBoardUI::FindSelf(Engine::Ref<LeaderBoardUI> self, int gen
         LeaderBoardUI* form = self.Get();
         if (!form || !form->IsCurrent(generation))
             co_return;
-        if (form->selfCell)
+        if (form->OwnRow())
             break;
         co_await Engine::NextFrame();
     }
@@ -459,7 +470,7 @@ Engine::Routine LeaderBoardUI::FindSelf(Engine::Ref<LeaderBoardUI> self, int gen
 
 void LeaderBoardUI::MakeExtract()
 {
-    RankCell* own = selfCell.Get();
+    RankCell* own = OwnRow();
     Engine::ListView* list = scrollView.Get();
     Engine::SceneObject* pattern = list ? list->GetItemTemplate() : nullptr;
     if (!own || !pattern)
@@ -556,7 +567,7 @@ void LeaderBoardUI::EndSlide()
     if (Engine::ListView* view = scrollView.Get())
         view->RefreshCells();
     RankCell* floating = extract.Get();
-    RankCell* own = selfCell.Get();
+    RankCell* own = OwnRow();
     if (!floating)
     {
         FinishSlide();
@@ -584,7 +595,7 @@ void LeaderBoardUI::EndSlide()
 
 void LeaderBoardUI::FinishSlide()
 {
-    if (RankCell* own = selfCell.Get())
+    if (RankCell* own = OwnRow())
     {
         own->GetSceneObject().SetActive(true);
         own->SetScoreText(m_Data.curTotalScore);

@@ -82,7 +82,8 @@ public:
     // Read-only state.
     const LeaderBoardUIData& Data() const { return m_Data; }
     const std::vector<PlayerInfo>& PlayerInfos() const { return playerInfos; }
-    RankCell* SelfCell() const { return selfCell.Get(); }
+    // The row showing the player, or null when the list does not show it.
+    RankCell* SelfCell() const { return OwnRow(); }
     RankCell* Extract() const { return extract.Get(); }
     Engine::ListView* ScrollView() const { return scrollView.Get(); }
     int SelfRank() const { return selfRank; }
@@ -100,6 +101,7 @@ private:
     void UpdateRank(int curRank, int upRank);
     static Engine::Routine FindSelf(Engine::Ref<LeaderBoardUI> self, int generation);
     bool IsCurrent(int generation) const { return generation == m_Generation && m_Open; }
+    RankCell* OwnRow() const;
     void MakeExtract();
     void Slide();
     void EndSlide();

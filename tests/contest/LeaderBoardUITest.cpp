@@ -118,6 +118,16 @@ protected:
         return *Board();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / ShellTest::kFrame + 0.5)); }
+    // From rank 15000 to 1000, the total from 10 to 900: 14008 rows.
+    static LeaderBoardUIData LongClimb()
+    {
+        LeaderBoardUIData data;
+        data.curRank = 15000;
+        data.upRank = 14000;
+        data.lastTotalScore = 10;
+        data.curTotalScore = 900;
+        return data;
+    }
     bool SlideEnds()
     {
         return RunUntil([] { return Board() && Board()->ScrollFinished(); }, 400);
@@ -215,12 +225,7 @@ TEST_F(LeaderBoardUITest, TheSlideEndsWithTheOwnRowAtTheNewRankShowingTheNewTota
 
 TEST_F(LeaderBoardUITest, ALongClimbStillBuildsOnlyTheRowsOnScreen)
 {
-    LeaderBoardUIData data;
-    data.curRank = 15000;
-    data.upRank = 14000;
-    data.lastTotalScore = 10;
-    data.curTotalScore = 900;
-    LeaderBoardUI& board = Open(data);
+    LeaderBoardUI& board = Open(LongClimb());
     EXPECT_EQ(board.PlayerInfos().size(), 14008u);
     ASSERT_TRUE(SlideEnds());
     EXPECT_EQ(board.SelfCell()->GetPlayerInfo().rank, 1000);
@@ -374,4 +379,50 @@ TEST_F(LeaderBoardUITest, OpenedWithoutItsDataItShowsTheRankAsItStands)
     ASSERT_TRUE(SlideEnds());
     EXPECT_EQ(board.SelfCell()->GetPlayerInfo().rank, User().Rank().currentRank);
     EXPECT_EQ(board.PlayerInfos().size(), 8u);
+}
+
+TEST_F(LeaderBoardUITest, TheOwnRowIsTheOneOnScreenWhileTheListIsScrolledAwayAndBack)
+{
+    LeaderBoardUI& board = Open(LongClimb());
+    Engine::ListView& list = *board.ScrollView();
+    Engine::SceneObject& content = list.GetContent()->GetSceneObject();
+    auto activeRows = [&]
+    {
+        int n = 0;
+        for (std::size_t i = 0; i < content.GetChildCount(); ++i)
+            n += content.GetChild(i)->IsActiveSelf() ? 1 : 0;
+        return n;
+    };
+    auto namedSelf = [&]
+    {
+        int n = 0;
+        for (std::size_t i = 0; i < content.GetChildCount(); ++i)
+            n += content.GetChild(i)->GetName() == "selfCell" ? 1 : 0;
+        return n;
+    };
+    // The slide has ended and the floating row is settling: the list is dragged to its last two
+    // rows, so most rows are put away and not used again.
+    ASSERT_TRUE(RunUntil([&] { return board.SelfRank() == 1000; }, 400));
+    ASSERT_FALSE(board.ScrollFinished());
+    const float away = list.GetCellSize() * static_cast<float>(list.GetItemCount() - 2);
+    list.SetContentPosition({list.GetContentPosition().x, away});
+    ASSERT_TRUE(SlideEnds());
+    EXPECT_EQ(activeRows(), list.GetVisibleRange().Count()) << "a row the list put away was shown again";
+    EXPECT_EQ(board.SelfCell(), nullptr) << "the player's row is not on screen";
+    EXPECT_EQ(namedSelf(), 0);
+
+    // Back at the new rank: one row, on screen, is the player's, with the new total.
+    list.ScrollToIndex(2);
+    RankCell* self = board.SelfCell();
+    ASSERT_NE(self, nullptr);
+    EXPECT_TRUE(self->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(self->GetPlayerInfo().rank, 1000);
+    EXPECT_EQ(TextOf(self->ScoreText()), "900");
+    EXPECT_EQ(namedSelf(), 1);
+    EXPECT_EQ(activeRows(), list.GetVisibleRange().Count());
+
+    // Away again.
+    list.SetContentPosition({list.GetContentPosition().x, away});
+    EXPECT_EQ(board.SelfCell(), nullptr);
+    EXPECT_EQ(namedSelf(), 0);
 }

@@ -1,17 +1,22 @@
 // The contest list over the shipped start scene and its template: opened from the main form's
 // contest button, one tile per contest then "coming soon", the lock badge and medals, entering an
 // open contest, unlocking a locked one by its rewarded ad (a failing ad leaves it locked), and a
-// won contest stage whose medal the tile then shows.
+// won contest stage whose medal the tile then shows, also when the stage is played through the
+// main form's buttons and left through the leaderboard and the success dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../screens/ContestFormsFixture.h"
+#include "contest/LeaderBoardUI.h"
 #include "contest/OlympicUI.h"
 #include "contest/SportCell.h"
+#include "data/rows/DRBodyParts.h"
 #include "data/rows/DRGameProp.h"
 #include "data/rows/DROlympicConfig.h"
+#include "data/rows/DRTheme.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/framework/DataTableComponent.h"
 #include "state/OlymplcProxy.h"
@@ -55,6 +60,37 @@ protected:
             return "none";
         const auto* image = tile.GetSceneObject().Find("imgMedal")->GetComponent<Engine::Image>();
         return image->GetSprite();
+    }
+    // Plays the running stage to its end as a player does: at each station the main form's choice
+    // button that shows the theme's piece; the attack list sends its first attack on its own.
+    void PlayToTheEnd()
+    {
+        PlayerManager& level = *PlayerManager::Instance();
+        GuiForm& main = *Form(UIFormType::UIMainForm);
+        int pickedStep = -1;
+        int picks = 0;
+        for (int station = 0; station < 10; ++station)
+        {
+            const bool atStation = RunUntil(
+                [&]
+                {
+                    return level.isWin() ||
+                           (level.currentStep() != pickedStep && level.correctPart() &&
+                            !level.currentSelectingBodyParts() && !level.bodyPartsWaitToChosen().empty());
+                },
+                45 * 40);
+            ASSERT_TRUE(atStation) << "the stage neither offered a station nor ended";
+            if (level.isWin())
+                break;
+            const auto& offered = level.bodyPartsWaitToChosen();
+            const auto it = std::find(offered.begin(), offered.end(), level.correctPart());
+            ASSERT_NE(it, offered.end());
+            Click(main, "gamingUI/buttonsPart/buttonsRoot/Choice" + std::to_string(it - offered.begin()));
+            EXPECT_EQ(level.currentSelectingBodyParts(), level.correctPart());
+            pickedStep = level.currentStep();
+            ++picks;
+        }
+        EXPECT_EQ(picks, static_cast<int>(level.patterns().size()));
     }
     static Params Game(const std::string& theme, const char* action, const char* record, int olyLevel)
     {
@@ -176,4 +212,52 @@ TEST_F(OlympicUITest, AWonContestStageKeepsThePlayersLevelAndItsTileShowsTheGold
     list = OpenFromMainForm();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(MedalOf(*Tile(*list, 5)), SportCell::GoldMedal);
+}
+
+TEST_F(OlympicUITest, AContestStagePlayedFromItsTileIsWonWithoutRaisingTheLevelAndItsTileThenShowsTheMedal)
+{
+    ReachStartScreen();
+    Contests().OlympicUnlock(2);  // open: its tile enters without an ad
+    const UserRankData before = ProxyManager::UserProxy()->Rank();
+    OlympicUI* list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    SportCell* tile = Tile(*list, 1);
+    ASSERT_EQ(tile->Config()->Id(), 2);
+    const int contestTheme = tile->Config()->Theme;
+    ASSERT_TRUE(tile->GetSceneObject().IsActiveInHierarchy());
+    ASSERT_TRUE(tile->GetSceneObject().GetComponent<Engine::Button>()->Click());
+    EXPECT_TRUE(RunUntil([] { return List() == nullptr; }));
+    PlayerManager& level = *PlayerManager::Instance();
+    ASSERT_EQ(level.OlympicId(), 2);
+    ASSERT_NE(level.currentTheme(), nullptr);
+    EXPECT_EQ(level.currentTheme()->Id(), contestTheme);
+    EXPECT_TRUE(RunUntil([&] { return level.isGameStart(); })) << "the stage did not start";
+
+    PlayToTheEnd();
+    ASSERT_TRUE(level.isWin());
+    EXPECT_EQ(ProxyManager::UserProxy()->Level(), 2) << "a contest stage does not raise the level";
+    EXPECT_EQ(Contests().GetOlympicData(2)->Medal, 1);
+
+    // Out through the leaderboard (a contest stage's title) and the success dialog's plain claim;
+    // the win still climbs the ladder.
+    ASSERT_TRUE(
+        RunUntil([] { return FormAs<LeaderBoardUI>(UIFormType::GlobalLeaderBoardUI) != nullptr; }, 45 * 20));
+    EXPECT_LT(ProxyManager::UserProxy()->Rank().currentRank, before.currentRank);
+    LeaderBoardUI& board = *FormAs<LeaderBoardUI>(UIFormType::GlobalLeaderBoardUI);
+    EXPECT_EQ(TextOf(board, "header/levelText"), "Olympic Beauty");
+    ASSERT_TRUE(RunUntil([&] { return board.ScrollFinished(); }, 45 * 5));
+    Click(board, "closeButton");
+    ASSERT_TRUE(RunUntil([] { return Form(UIFormType::SuccessDialog) != nullptr; }));
+    Seconds(2.5);
+    Click(*Form(UIFormType::SuccessDialog), "defaultGo");
+    ASSERT_TRUE(RunUntil([] { return Form(UIFormType::SuccessDialog) == nullptr; }));
+    EXPECT_EQ(ProxyManager::UserProxy()->Level(), 2);
+    EXPECT_EQ(TextOf(*Form(UIFormType::UIMainForm), "startUI/levelBadge/levelText"), "Level 2");
+
+    list = OpenFromMainForm();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(MedalOf(*Tile(*list, 1)), SportCell::GoldMedal);
+    EXPECT_FALSE(ShownIn(*Tile(*list, 1), "imgAd"));
+    for (int i : {0, 2, 3, 4, 5})
+        EXPECT_EQ(MedalOf(*Tile(*list, i)), "none") << i;
 }

@@ -23,8 +23,15 @@ ListView::Range ListView::VisibleRange(float scroll, float viewHeight, float ite
     // A row is on screen when any of its height (not the spacing under it) is inside the view.
     const float top = scroll;
     const float bottom = scroll + viewHeight;
-    const int first = std::max(0, static_cast<int>(std::floor(top / cell)));
-    const int last = std::min(itemCount - 1, static_cast<int>(std::ceil(bottom / cell)) - 1);
+    // Cell numbers are clamped before they become ints: a content moved far away (more cells
+    // than an int counts) must show nothing rather than overflow into every row.
+    const auto cellAt = [&](double y, bool up)
+    {
+        const double n = up ? std::ceil(y / cell) : std::floor(y / cell);
+        return static_cast<int>(std::clamp(n, -1.0, static_cast<double>(itemCount) + 1));
+    };
+    const int first = std::max(0, cellAt(top, false));
+    const int last = std::min(itemCount - 1, cellAt(bottom, true) - 1);
     Range range{first, last};
     // The row at `first` may show only its spacing.
     if (range.first <= range.last && static_cast<float>(range.first) * cell + itemHeight <= top)
@@ -171,10 +178,21 @@ ListView::Row* ListView::TakeFreeRow()
     SceneObject* made = GetWorld().Instantiate(*pattern, &content->GetSceneObject());
     if (!made)
         return nullptr;
-    made->SetName(pattern->GetName() + std::to_string(m_Rows.size()));
     Row& row = m_Rows.emplace_back();
+    row.name = pattern->GetName() + std::to_string(m_Rows.size() - 1);
+    made->SetName(row.name);
     row.object.Reset(made);
     return &row;
+}
+
+void ListView::PutAway(Row& row)
+{
+    row.index = -1;
+    if (SceneObject* object = row.object.Get())
+    {
+        object->SetActive(false);
+        object->SetName(row.name);
+    }
 }
 
 void ListView::Render(Row& row)
@@ -206,7 +224,7 @@ void ListView::LayoutRows(bool renderAll)
             Log::Warning(detail::DescribeComponent(*this) + ": no row template; the list shows nothing");
         }
         for (Row& row : m_Rows)
-            row.index = -1;
+            PutAway(row);
         m_Shown = {};
         return;
     }
@@ -214,10 +232,7 @@ void ListView::LayoutRows(bool renderAll)
                                      m_Spacing, m_ItemCount);
     for (Row& row : m_Rows)
         if (row.index >= 0 && (row.index < range.first || row.index > range.last))
-        {
-            row.index = -1;
-            row.object->SetActive(false);
-        }
+            PutAway(row);
     m_Shown = range;
     for (int index = range.first; index <= range.last; ++index)
     {

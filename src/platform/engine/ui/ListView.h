@@ -2,9 +2,11 @@
 // view's content, `itemHeight` high with `spacing` between them, of which only the rows on screen
 // exist. Rows leaving the view are handed to the rows entering it, so a list of any length holds
 // about (view height / cell size) + 1 rows; a row is filled through the item renderer
-// (index, row) when it takes a new index and on RefreshCells. The template's "onItemRenderer"
-// names what the owning form binds (see GuiForm). The list follows the content every frame after
-// the scroll view moved it (LateUpdate), and at once on every call below.
+// (index, row) when it takes a new index and on RefreshCells. A row put away is hidden and takes
+// back the name the list gave it, so a name the renderer gives holds for a shown row only. The
+// template's "onItemRenderer" names what the owning form binds (see GuiForm). The list follows
+// the content every frame after the scroll view moved it (LateUpdate), and at once on every call
+// below.
 // Lives beside a ScrollRect (vertical; its content is the rows' parent, anchored to the view's
 // top: its anchored y is how far the list has scrolled). Depends on ScrollRect and RectTransform.
 #pragma once
@@ -88,7 +90,8 @@ private:
     struct Row
     {
         Ref<SceneObject> object;
-        int index = -1;  // -1: put away
+        std::string name;  // the name the list gave it, taken back when put away
+        int index = -1;    // -1: put away
     };
 
     // Brings the rows in line with the content's position; `renderAll` renders the rows that
@@ -98,6 +101,8 @@ private:
     Row* FindRow(int index);
     void Place(SceneObject& row, int index) const;
     Row* TakeFreeRow();
+    // Hidden and free for another index.
+    static void PutAway(Row& row);
     void Render(Row& row);
 
     Ref<ScrollRect> m_ScrollRect;

@@ -31,6 +31,9 @@ TEST(ListViewRange, RowsOnScreenForAScrollPosition)
         {0, 0, 100, 20, 10, 0, -1},                    // no view
         {0, 720, 0, 0, 10, 0, -1},                     // no row size
         {5000, 720, 100, 20, 10, 0, -1},               // scrolled beyond the list
+        {1e12f, 720, 100, 20, 15000, 0, -1},           // far beyond: more cells than an int counts
+        {-1e12f, 720, 100, 20, 15000, 0, -1},          // far past the top: the view is above the list
+        {-700, 720, 100, 20, 15000, 0, 0},             // past the top, the first row's top 20 in view
     };
     for (const Case& c : cases)
     {
@@ -189,4 +192,20 @@ TEST_F(ListViewTest, DragsAndTheWheelScrollTheRowsAlong)
     scene.events->InjectScroll({20, 20}, -3);
     scene.Frame();
     EXPECT_FLOAT_EQ(list->GetContentPosition().y, 0);
+}
+
+TEST_F(ListViewTest, RowsShownWhenTheTemplateGoesArePutAwayAndComeBackWithIt)
+{
+    list->SetItemCount(10);
+    SceneObject* pattern = list->GetItemTemplate();
+    ASSERT_EQ(Shown().size(), 6u);
+    list->SetItemTemplate(nullptr);
+    scene.Frame();
+    EXPECT_TRUE(Shown().empty()) << "rows the list no longer counts stayed on screen";
+    EXPECT_EQ(list->GetRow(0), nullptr);
+
+    list->SetItemTemplate(pattern);
+    scene.Frame();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"row 0", "row 1", "row 2", "row 3", "row 4", "row 5"}));
+    EXPECT_EQ(list->GetBuiltRowCount(), 6u) << "the rows put away are used again";
 }
