@@ -11,88 +11,12 @@
 # Usage: window_mouse.sh MIROVA PNGSTAT MIROVA-DATA BODYPARTS-TABLE OUTDIR. Exit 77 (skipped)
 # when Xvfb, xdotool or python3 is not installed.
 set -u
-mirova=$1
-pngstat=$2
-mirova_data=$3
-bodyparts=$4
-outdir=$5
 . "$(dirname "$0")/xvfb_lib.sh"
-require_tools Xvfb xdotool python3
-start_xvfb
-export DISPLAY=":$display"
-# Leak checks are off for the same reason as in the window smoke test (the software GL driver).
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-rm -rf "$outdir"
-mkdir -p "$outdir"
+. "$(dirname "$0")/window_console_lib.sh"
+prepare_window_test "$@"
 
-mkfifo "$work/commands"
-"$mirova" --script - --data-dir "$work/data" --screenshot-dir "$outdir" --quit-after 170 \
-  <"$work/commands" >"$work/answers.txt" 2>"$work/err.txt" &
-game=$!
-exec 4>"$work/commands"
-window=$(timeout 40 xdotool search --sync --name "Mirova Runway" | head -n 1)
-[ -n "$window" ] || fail "no game window appeared: $(tail -n 20 "$work/err.txt")"
-
-asked=0
-answer=
-# ask COMMAND: sends one console line and sets `answer` to its reply (60 s at most).
-ask() {
-  echo "$1" >&4
-  asked=$((asked + 1))
-  for _ in $(seq 1 600); do
-    if [ "$(grep -c '' "$work/answers.txt")" -ge "$asked" ]; then
-      answer=$(sed -n "${asked}p" "$work/answers.txt")
-      return 0
-    fi
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "no answer to '$1': $(tail -n 20 "$work/err.txt")"
-}
-# ok COMMAND: ask, and fail unless the reply is ok.
-ok() {
-  ask "$1"
-  [[ "$answer" == ok* ]] || fail "'$1' answered: $answer"
-}
-# json EXPRESSION: a Python expression over `a`, the last reply's JSON.
-json() { python3 -c 'import json, sys; a = json.loads(sys.argv[1][3:]); print(eval(sys.argv[2]))' "$answer" "$1"; }
-
-# The window's size and the screen's: a console pixel maps to the window by their ratio.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-window_width=$WIDTH
-window_height=$HEIGHT
-# click_on FORM PATH: a real mouse click at the centre of the element's rectangle.
-click_on() {
-  ok "rect $1 $2"
-  local point
-  point=$(json "'%d %d' % ((a['x'] + a['width'] / 2) * $window_width / a['screen']['width'],
-                           (a['screen']['height'] - a['y'] - a['height'] / 2) * $window_height / a['screen']['height'])")
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $point click 1
-}
-# until_true COMMAND EXPRESSION WHAT: runs COMMAND after a few frames until EXPRESSION holds.
-until_true() {
-  for _ in $(seq 1 40); do
-    ok "frames 5"
-    ok "$1"
-    [ "$(json "$2")" = True ] && return 0
-  done
-  fail "$3: $answer"
-}
-
-ok "until form LaunchUI 30"
-# PLAY takes taps once the page has settled: click until the catwalk is reached.
-for _ in $(seq 1 20); do
-  click_on LaunchUI playButton
-  ask "until procedure ProcedureCatwalk 3"
-  [ "$answer" = ok ] && break
-done
-[ "$answer" = ok ] || fail "the mouse clicks on PLAY did not lead to the catwalk: $answer"
-ok "until form UIMainForm 10"
-ok "until form FloatRoot 10"
-ok "frames 5"
-ok "ui UIMainForm startUI"
-[ "$(json "a['active']")" = True ] || fail "the start face is not shown: $answer"
+start_game --screenshot-dir "$outdir" --quit-after 170
+reach_catwalk
 ok "screenshot start"
 
 # The tap area covers the screen; a click on it starts the walk.
@@ -109,10 +33,8 @@ read -r choice icon < <(json "' '.join([(c['name'], [i['sprite'] for i in c['chi
                                         for c in a['children'] if c['active']][-1])")
 [ -n "$icon" ] || fail "no choice button shows a piece: $answer"
 ok "screenshot level"
-ok "rect UIMainForm $choice"
-region=$(json "'%d,%d,%d,%d' % (a['x'], a['screen']['height'] - a['y'] - a['height'], a['width'], a['height'])")
+region_of UIMainForm "$choice"
 
-"$mirova_data" dump --table BodyParts "$bodyparts" >"$work/bodyparts.json" || fail "cannot read $bodyparts"
 piece=$(python3 -c 'import json, sys
 rows = [r for r in json.load(open(sys.argv[1])) if r["ImageName"] == sys.argv[2]]
 print(rows[0]["Id"], rows[0]["ObjectName"] if len(rows) == 1 else "")' "$work/bodyparts.json" "$icon")
@@ -128,25 +50,15 @@ type=$(json "[p['type'] for p in a['offered'] if p['id'] == $piece_id][0]")
 ok "character player"
 [ "$(json "a['pieces'].get('$type')")" = "$piece_object" ] ||
   fail "the model does not wear $piece_object ($type) after the click: $answer"
-ok "quit"
-exec 4>&-
-wait "$game" || fail "mirova exited $? after quit: $(tail -n 20 "$work/err.txt")"
+quit_game
 
 # The two faces: content, different, and the choice card on the in-level one.
 start_shot=$outdir/start.png
 level_shot=$outdir/level.png
-for shot in "$start_shot" "$level_shot"; do
-  [ -s "$shot" ] || fail "no screenshot $shot"
-  stats=$("$pngstat" "$shot") || fail "cannot read $shot"
-  distinct=$(sed -E 's/.*"distinct":([0-9]+).*/\1/' <<<"$stats")
-  dominant=$(sed -E 's/.*"dominantShare":([0-9.]+).*/\1/' <<<"$stats")
-  [ "$distinct" -ge 8 ] && awk -v d="$dominant" 'BEGIN { exit !(d < 0.9) }' ||
-    fail "$shot looks blank: $stats"
-done
+for shot in "$start_shot" "$level_shot"; do expect_content "$pngstat" "$shot"; done
 cmp -s "$start_shot" "$level_shot" && fail "the start face and the in-level face are the same picture"
-pink() { "$pngstat" "$1" --near E8457E:16 --region "$region" | sed -E 's/.*"#E8457E":([0-9.]+).*/\1/'; }
-start_pink=$(pink "$start_shot")
-level_pink=$(pink "$level_shot")
+start_pink=$(colour_share "$pngstat" "$start_shot" E8457E:16 "$region")
+level_pink=$(colour_share "$pngstat" "$level_shot" E8457E:16 "$region")
 awk -v s="$start_pink" -v l="$level_pink" 'BEGIN { exit !(l >= 0.05 && l >= s + 0.04) }' ||
   fail "the in-level face does not show the choice card at $region ($level_pink of it pink, $start_pink before)"
 echo "window mouse: ok ($choice showed $icon; $piece_object worn; pink $start_pink -> $level_pink at $region)"

@@ -9,6 +9,8 @@
 
 #include "BoostsFixture.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UILayout.h"
 #include "screens/PrepareFightDialog.h"
 #include "screens/SwingSectors.h"
 
@@ -36,6 +38,18 @@ protected:
     bool Started()
     {
         return RunUntil([&] { return Level()->isGameStart(); }, 200);
+    }
+    struct Box
+    {
+        float left, bottom, right, top;
+    };
+    // Where the element at `path` lies, in world units after a layout pass.
+    Box WorldBox(std::string_view path)
+    {
+        Engine::UILayout::RebuildAll(*world);
+        Engine::Vector3 corners[4];
+        Node(Root(), path).GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
 };
 }  // namespace
@@ -86,6 +100,40 @@ TEST_F(PrepareFightDialogTest, AFailedAdKeepsTheDialogOpenAndTheLevelWaiting)
     EXPECT_EQ(Level()->Speed(), 1.0f) << "nothing was bought";
     EXPECT_TRUE(Started());
 }
+
+// Both faces, the fixed speed's picture and the swinging dial, on the shipped template.
+class PrepareFightDialogFaceTest : public PrepareFightDialogTest,
+                                   public ::testing::WithParamInterface<BeginSpeedType>
+{
+};
+
+TEST_P(PrepareFightDialogFaceTest, EveryShownPartLiesOnThePanelsFace)
+{
+    OpenDialog(GetParam());
+    // The panel art (boost_panel, 600 x 640, stretched over the panel) has its light face from
+    // 14 to 586 across and from 14 to 614 down; its rim and drop shadow lie outside.
+    const Box panel = WorldBox("panel");
+    const float width = panel.right - panel.left;
+    const float height = panel.top - panel.bottom;
+    const Box face{panel.left + width * 14 / 600, panel.bottom + height * 26 / 640,
+                   panel.right - width * 14 / 600, panel.top - height * 14 / 640};
+    const std::string shown =
+        GetParam() == BeginSpeedType::Speed_Change ? "panel/SpeedRndGo" : "panel/constantGo";
+    ASSERT_TRUE(Node(Root(), shown).IsActiveSelf());
+    for (const std::string& path : {std::string("panel/title"), std::string("panel/subtitle"), shown,
+                                    std::string("panel/adButton"), std::string("panel/Nothank")})
+    {
+        const Box part = WorldBox(path);
+        EXPECT_TRUE(part.left >= face.left && part.right <= face.right && part.bottom >= face.bottom &&
+                    part.top <= face.top)
+            << path << " spans x " << part.left << ".." << part.right << ", y " << part.bottom << ".."
+            << part.top << "; the face spans x " << face.left << ".." << face.right << ", y " << face.bottom
+            << ".." << face.top;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedAndSwinging, PrepareFightDialogFaceTest,
+                         ::testing::Values(BeginSpeedType::Speed_2, BeginSpeedType::Speed_Change));
 
 TEST_F(PrepareFightDialogTest, TheSwingingPointerColoursItsSectorAndItsRateUnderTheTapIsTheSpeed)
 {
