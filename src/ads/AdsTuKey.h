@@ -32,4 +32,7 @@ inline constexpr std::string_view walk_level_unlock_pk_R = "walk_level_unlock_pk
 inline constexpr std::string_view walk_level_finish_double_R = "walk_level_finish_double_R";
 inline constexpr std::string_view walk_level_fail_retry_F = "walk_level_fail_retry_F";
 inline constexpr std::string_view walk_level_fail_skip_R = "walk_level_fail_skip_R";
+// The clothes-unlock dialog: its claim by ad, and the interstitial of its close.
+inline constexpr std::string_view walk_level_clothes_unlock_R = "walk_level_clothes_unlock_R";
+inline constexpr std::string_view walk_level_clothes_unlock_F = "walk_level_clothes_unlock_F";
 }  // namespace Mirova::AdsTuKey

@@ -19,6 +19,7 @@
 #include "contest/LeaderBoardUI.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRGameProp.h"
+#include "data/rows/DRItem.h"
 #include "data/rows/DRTheme.h"
 #include "data/rows/DRThemeNames.h"
 #include "gameplay/ChangePattern.h"
@@ -37,6 +38,7 @@
 #include "screens/GamePropsInnerUI.h"
 #include "screens/SuccessDialog.h"
 #include "screens/UIMainForm.h"
+#include "screens/UnlockClothesDialog.h"
 #include "shell/Constant.h"
 #include "shell/GameEntry.h"
 #include "state/ProxyManager.h"
@@ -616,9 +618,11 @@ private:
         line["reward"] = reward;
 
         int multiplier = 1;
-        if (!(win ? PassLeaderBoard() && ClaimSuccess(multiplier) : LeaveFailDialog()))
+        int unlocked = -1;
+        if (!(win ? PassLeaderBoard() && ClaimSuccess(multiplier, unlocked) : LeaveFailDialog(unlocked)))
             return false;
         line["multiplier"] = multiplier;
+        line["unlocked"] = unlocked;
         line["paid"] = user->Coin() - coinsBefore;
         line["coins"] = user->Coin();
         line["rank"] = user->Rank().currentRank;
@@ -661,18 +665,25 @@ private:
         return true;
     }
 
-    // After a win: the success dialog once the leaderboard has closed (or the next level at once
-    // when the clothes-unlock path took over), claimed as --claim says. `multiplier` is the rate
-    // the dialog applied: the sector's under an ad that rewarded, else 1.
-    bool ClaimSuccess(int& multiplier)
+    // After a win: the success dialog once the leaderboard has closed (or the clothes-unlock
+    // dialog when the outfit being collected is complete, or the next level at once when that
+    // dialog cannot open), claimed as --claim says. `multiplier` is the rate the success dialog
+    // applied: the sector's under an ad that rewarded, else 1; `unlocked` the item the unlock
+    // dialog gave (-1 none).
+    bool ClaimSuccess(int& multiplier, int& unlocked)
     {
         using Mirova::SuccessDialog;
         multiplier = 1;
         if (!RunUntil(
                 [&]
-                { return OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog) || m_View.backToStart; },
+                {
+                    return OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog) || UnlockDialog() ||
+                           m_View.backToStart;
+                },
                 kResultSeconds, "the success dialog"))
             return false;
+        if (UnlockDialog())
+            return LeaveUnlockDialog(unlocked);
         SuccessDialog* dialog = OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog);
         if (!dialog)
             return true;
@@ -696,9 +707,32 @@ private:
         return Tap("SuccessDialog", "defaultGo");
     }
 
+    static Mirova::UnlockClothesDialog* UnlockDialog()
+    {
+        return OpenForm<Mirova::UnlockClothesDialog>(Mirova::UIFormType::UnlockClothes);
+    }
+
+    // The clothes-unlock dialog: with --claim ad its claim (its close when the ad did not
+    // reward), else its close. Either gives the item and builds the next level.
+    bool LeaveUnlockDialog(int& unlocked)
+    {
+        const Mirova::UnlockClothesDialog* dialog = UnlockDialog();
+        const Mirova::DRItem* item = dialog ? dialog->Item() : nullptr;
+        unlocked = item ? item->Id() : -1;
+        if (m_Options.claim == AutoplayClaim::Ad)
+        {
+            if (!Tap("UnlockClothes", "claimButton"))
+                return false;
+            if (!UnlockDialog())
+                return true;
+        }
+        return Tap("UnlockClothes", "closeButton");
+    }
+
     // After a loss: the fail dialog's retry, or with --skip-fails its skip when it offers one
-    // (a retry after a skip ad that did not reward).
-    bool LeaveFailDialog()
+    // (a retry after a skip ad that did not reward). A skip that completes the outfit being
+    // collected leaves through the clothes-unlock dialog.
+    bool LeaveFailDialog(int& unlocked)
     {
         using Mirova::FailDialog;
         if (!RunUntil([&]
@@ -714,7 +748,12 @@ private:
                 return false;
             dialog = OpenForm<FailDialog>(Mirova::UIFormType::FailDialog);
             if (!dialog)
-                return true;
+            {
+                if (!RunUntil([&] { return UnlockDialog() || m_View.backToStart; }, kResultSeconds,
+                              "the next level after the skip"))
+                    return false;
+                return !UnlockDialog() || LeaveUnlockDialog(unlocked);
+            }
         }
         return Tap("FailDialog", dialog->SkipOffered() ? "smallRetryButton" : "retryButton");
     }

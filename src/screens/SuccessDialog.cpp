@@ -95,17 +95,6 @@ void OpenSuccessDialog(float coin, int claim, bool needUnlock, int last)
                               std::any(SuccessData::Create(coin, claim, needUnlock, last)), payAndGoOn);
 }
 
-const DRBodyParts* UnlockPiece(int itemId)
-{
-    Framework::DataTableComponent* tables = UIExtension::FindService(GameEntry::DataTable);
-    const auto* table = tables ? tables->GetDataTable<DRBodyParts>() : nullptr;
-    if (table == nullptr)
-        return nullptr;
-    return table->GetDataRow(
-        [itemId](const DRBodyParts& row)
-        { return row.BodyPartType == static_cast<int>(ClothesType::Clothes) && row.BelongItem == itemId; });
-}
-
 // Follow-ups of the dialog's close whose screens are not part of the game yet: each is the one
 // place its screen is to be called from, and says once per run that it was skipped.
 void NotBuiltYet(bool& said, const char* what)
@@ -212,6 +201,35 @@ bool SuccessDialog::CheckOpenSuccessForm(float coin, bool showSuccess)
         NextLevel();
     user->AddCoin(static_cast<int>(coin));
     return true;
+}
+
+std::string SuccessDialog::UnlockPicturePath(int itemId)
+{
+    Framework::DataTableComponent* tables = UIExtension::FindService(GameEntry::DataTable);
+    const auto* table = tables ? tables->GetDataTable<DRBodyParts>() : nullptr;
+    const DRBodyParts* top =
+        table ? table->GetDataRow(
+                    [itemId](const DRBodyParts& row) {
+                        return row.BodyPartType == static_cast<int>(ClothesType::Clothes) &&
+                               row.BelongItem == itemId;
+                    })
+              : nullptr;
+    return top ? fmt::format(fmt::runtime(UnlockClothesPath), top->ImageName) : std::string();
+}
+
+void SuccessDialog::RequestFinishInterstitial(std::string_view placement)
+{
+    switch (ABTestManager::Interval)
+    {
+        case ABTestManager::InterstitialInterval::Default:
+            CPAdManager::showInterstitialAD(placement, CPAdManager::InterstitialValType::ValTypeFinshLevel1);
+            break;
+        case ABTestManager::InterstitialInterval::Experience1:
+            CPAdManager::showInterstitialAD(placement, CPAdManager::InterstitialValType::ValTypeFinshLevel2);
+            break;
+        case ABTestManager::InterstitialInterval::Experience2:
+            break;
+    }
 }
 
 void SuccessDialog::LogContestSettlement(const PlayerManager& level, int playerLevel, std::string_view result,
@@ -340,9 +358,8 @@ void SuccessDialog::ShowUnlock(const SuccessData& data)
         total > 0 ? static_cast<float>(data.LastUnlockTimes) / static_cast<float>(total) : 0.0f;
     const float after =
         total > 0 && user ? static_cast<float>(user->Data().UnlockTimes) / static_cast<float>(total) : before;
-    if (const DRBodyParts* piece = UnlockPiece(data.ClaimItemId))
+    if (const std::string path = UnlockPicturePath(data.ClaimItemId); !path.empty())
     {
-        const std::string path = fmt::format(fmt::runtime(UnlockClothesPath), piece->ImageName);
         for (Engine::Image* image : {picture, cloth_mask.Get()})
             if (image)
                 image->SetSprite({}, path);
@@ -469,19 +486,7 @@ void SuccessDialog::OnClickDefault()
     if (m_Claimed)
         return;
     Claim(static_cast<int>(currencyValue));
-    switch (ABTestManager::Interval)
-    {
-        case ABTestManager::InterstitialInterval::Default:
-            CPAdManager::showInterstitialAD(AdsTuKey::walk_level_finish_get_F,
-                                            CPAdManager::InterstitialValType::ValTypeFinshLevel1);
-            break;
-        case ABTestManager::InterstitialInterval::Experience1:
-            CPAdManager::showInterstitialAD(AdsTuKey::walk_level_finish_get_F,
-                                            CPAdManager::InterstitialValType::ValTypeFinshLevel2);
-            break;
-        case ABTestManager::InterstitialInterval::Experience2:
-            break;  // its interstitial came when the leaderboard closed
-    }
+    RequestFinishInterstitial(AdsTuKey::walk_level_finish_get_F);
 }
 
 void SuccessDialog::Claim(int coins)
@@ -506,10 +511,11 @@ void SuccessDialog::OnClose(bool isShutdown, const UserData& userData)
 
 void SuccessDialog::OpenFollowUps(int level, bool contestStage)
 {
+    Framework::UIComponent* ui = UIExtension::GetUIComponent();
     // On a contest stage the treasure form would come every fifth level, but only without the
     // self-promotion rewards, which this build always has; those are offered instead.
-    if (contestStage && !ABTestManager::IsRadicalRewardedAds && (level - 1) % 5 == 0)
-        OpenUIForm(UIFormType::TreasureUI);
+    if (contestStage && !ABTestManager::IsRadicalRewardedAds && (level - 1) % 5 == 0 && ui)
+        UIExtension::OpenUIForm(*ui, UIFormType::TreasureUI);
     if (contestStage)
         ShowRadicalRewardedAds();
     if (level >= 4)
@@ -519,7 +525,6 @@ void SuccessDialog::OpenFollowUps(int level, bool contestStage)
         return;
     const OlymplcProxy* olympic = ProxyManager::OlymplcProxy();
     const DROlympicConfig* config = olympic ? olympic->NeedOpenBounce(level - 1) : nullptr;
-    Framework::UIComponent* ui = UIExtension::GetUIComponent();
     if (config && ui)
         UIExtension::OpenUIForm(*ui, UIFormType::BounceLevelUI, std::any(config));
 }

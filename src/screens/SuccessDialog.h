@@ -61,6 +61,18 @@ public:
     // "oly_settlement" of the contest stage `level` plays, with the contest's SportsType.
     static void LogContestSettlement(const PlayerManager& level, int playerLevel, std::string_view result,
                                      int diamond);
+    // The resource path of item `itemId`'s unlock picture (the ImageName of its top under
+    // UnlockClothesPath); empty when the item has no top.
+    static std::string UnlockPicturePath(int itemId);
+    // The interstitial after a result dialog's plain way out, by the interval group: Default asks
+    // at `placement` with ValTypeFinshLevel1, Experience1 with ValTypeFinshLevel2, Experience2
+    // (its interstitial came when the leaderboard closed) none.
+    static void RequestFinishInterstitial(std::string_view placement);
+    // What follows a result dialog's close (this one's and the clothes-unlock dialog's): on a
+    // contest stage the self-promotion reward offer, the rating prompt from level 4, the network
+    // check, and the contest offer that the level just finished asks for. `level` is the player's
+    // level now (the one after the level played).
+    static void OpenFollowUps(int level, bool contestStage);
 
     SuccessDialog();
     ~SuccessDialog() override;
@@ -100,7 +112,6 @@ private:
     void CancelButtonsTimer();
     // Pays, closes at once and builds the next level.
     void Claim(int coins);
-    void OpenFollowUps(int level, bool contestStage);
 
     // Layout references.
     Engine::Ref<Engine::SceneObject> pointerImage;

@@ -45,6 +45,7 @@
 #include "screens/SuccessDialog.h"
 #include "screens/TitleText.h"
 #include "screens/UIMainForm.h"
+#include "screens/UnlockClothesDialog.h"
 #include "shell/BuiltinDataComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/ProcedureCatwalk.h"
@@ -87,6 +88,7 @@ void RegisterGameComponents()
     // The level's result dialogs.
     registry.Register<SuccessDialog>();
     registry.Register<FailDialog>();
+    registry.Register<UnlockClothesDialog>();
     // The leaderboard and its rows.
     registry.Register<LeaderBoardUI>();
     registry.Register<RankCell>();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../shell/StartSceneFixture.h"
+#include "ResultDialogsFixture.h"
 #include "ads/ABTestManager.h"
 #include "ads/CPAdManager.h"
 #include "data/rows/DRGameProp.h"
@@ -38,37 +38,9 @@ using namespace Mirova;
 namespace
 {
 
-class ResultDialogsTest : public ShellTest::StartSceneFixture
+class ResultDialogsTest : public ScreensTest::ResultDialogsFixture
 {
 protected:
-    void SetUp() override
-    {
-        StartSceneFixture::SetUp();
-        ResetSwitches();
-    }
-    void TearDown() override
-    {
-        StartSceneFixture::TearDown();
-        ResetSwitches();
-    }
-    static void ResetSwitches()
-    {
-        ABTestManager::Interval = ABTestManager::InterstitialInterval::Experience2;
-        CPAdManager::WatchRewardedAds = true;
-        CPAdManager::InterstitialRequests = 0;
-        CPAdManager::LastInterstitialPlacement.clear();
-        CPAdManager::RewardedRequests = 0;
-        CPAdManager::LastRewardedPlacement.clear();
-    }
-
-    void ReachLevel()
-    {
-        ReachCatwalk();
-        ASSERT_TRUE(RunUntil([] { return Level() && Level()->MainForm() && !Level()->patterns().empty(); }));
-    }
-
-    static PlayerManager* Level() { return PlayerManager::Instance(); }
-    static UserProxy& User() { return *ProxyManager::UserProxy(); }
     static SuccessDialog* Success()
     {
         return UIExtension::GetUIForm<SuccessDialog>(*GameEntry::UI, UIFormType::SuccessDialog);
@@ -107,9 +79,6 @@ protected:
     {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     }
-
-    // The first station of the level standing now: gone once the level is rebuilt.
-    static Engine::Ref<ChangePattern> FirstStation() { return Level()->patterns().front(); }
 
     const DRGameProp& Prop(int id)
     {
@@ -268,6 +237,8 @@ TEST_F(ResultDialogsTest, TheUnlockViewShowsTheOutfitFillingFromTheStepsBeforeTo
 
 TEST_F(ResultDialogsTest, WonLevelsMoveTheUnlockOnAndTheLastStepOpensTheUnlockDialogAndPaysAtOnce)
 {
+    // Without the unlock dialog's template, so that its fallback is seen too.
+    std::filesystem::remove(CopyResources() / "UI/UIForms/UIUnlockClothes#10009.prefab");
     ReachLevel();
     // The first outfit of the sequence that the player does not own takes two steps.
     EXPECT_FALSE(SuccessDialog::CheckOpenSuccessForm(120, true));
@@ -285,7 +256,7 @@ TEST_F(ResultDialogsTest, WonLevelsMoveTheUnlockOnAndTheLastStepOpensTheUnlockDi
     EXPECT_EQ(User().Coin(), coins + 130) << "paid at once, whole coins";
     EXPECT_EQ(GameEntry::Setting->GetInt("LastShowClothesItemId", 0), 101);
     EXPECT_EQ(SavedSettings()["LastShowClothesItemId"], 101);
-    // The unlock dialog is not part of the game yet: its open fails, and the game goes on.
+    // The unlock dialog cannot open: the game goes on to the next level.
     ASSERT_TRUE(RunUntil([&] { return !station; }));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "the clothes-unlock dialog did not open"));
     EXPECT_EQ(Success(), nullptr) << "no success dialog on the unlock path";

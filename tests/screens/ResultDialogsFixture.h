@@ -1,0 +1,57 @@
+// Fixture of the result dialog tests: the shipped start scene up to a built level, with the A/B
+// switches and the stand-in ad manager's records reset around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "../shell/StartSceneFixture.h"
+#include "ads/ABTestManager.h"
+#include "ads/CPAdManager.h"
+#include "gameplay/ChangePattern.h"
+#include "gameplay/PlayerManager.h"
+#include "state/ProxyManager.h"
+#include "state/UserProxy.h"
+
+namespace ScreensTest
+{
+
+class ResultDialogsFixture : public ShellTest::StartSceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartSceneFixture::SetUp();
+        ResetSwitches();
+    }
+    void TearDown() override
+    {
+        StartSceneFixture::TearDown();
+        ResetSwitches();
+    }
+    static void ResetSwitches()
+    {
+        using Mirova::ABTestManager;
+        using Mirova::CPAdManager;
+        ABTestManager::Interval = ABTestManager::InterstitialInterval::Experience2;
+        ABTestManager::CurOlympicType = ABTestManager::HasNotEntry;
+        CPAdManager::WatchRewardedAds = true;
+        CPAdManager::InterstitialRequests = 0;
+        CPAdManager::LastInterstitialPlacement.clear();
+        CPAdManager::RewardedRequests = 0;
+        CPAdManager::LastRewardedPlacement.clear();
+    }
+
+    // The catwalk with its level built and the main form handed to it.
+    void ReachLevel()
+    {
+        ReachCatwalk();
+        ASSERT_TRUE(RunUntil([] { return Level() && Level()->MainForm() && !Level()->patterns().empty(); }));
+    }
+
+    static Mirova::PlayerManager* Level() { return Mirova::PlayerManager::Instance(); }
+    static Mirova::UserProxy& User() { return *Mirova::ProxyManager::UserProxy(); }
+    // The first station of the level standing now: gone once the level is rebuilt.
+    static Engine::Ref<Mirova::ChangePattern> FirstStation() { return Level()->patterns().front(); }
+};
+
+}  // namespace ScreensTest
