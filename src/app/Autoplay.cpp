@@ -36,6 +36,7 @@
 #include "screens/ExtraRewardDialog.h"
 #include "screens/FailDialog.h"
 #include "screens/GamePropsInnerUI.h"
+#include "screens/PrepareFightDialog.h"
 #include "screens/SuccessDialog.h"
 #include "screens/UIMainForm.h"
 #include "screens/UnlockClothesDialog.h"
@@ -539,7 +540,7 @@ private:
         const int scoreBefore = level->CurrentScore();
         if (m_View.form)
         {
-            if (!Tap(kTapArea))
+            if (!Tap(kTapArea) || !DeclineSpeedDialog(*level))
                 return false;
         }
         else
@@ -756,6 +757,21 @@ private:
             }
         }
         return Tap("FailDialog", dialog->SkipOffered() ? "smallRetryButton" : "retryButton");
+    }
+
+    // The speed dialog (only with a speed test on, from level 2) is declined by "No thanks": the
+    // level starts at speed 1, as it does without the test.
+    bool DeclineSpeedDialog(const PlayerManager& level)
+    {
+        auto dialog = [] { return OpenForm<Mirova::PrepareFightDialog>(Mirova::UIFormType::PrepareFightUI); };
+        // The dialog loads a frame or so after the tap; the walk starts at once without it.
+        if (!RunUntil([&] { return level.isGameStart() || dialog(); }, kStartMoveSeconds,
+                      "the start of the walk"))
+            return false;
+        if (!dialog())
+            return true;
+        return Tap("PrepareFightUI", "Nothank") &&
+               RunUntil([&] { return !dialog(); }, 2, "the speed dialog's close");
     }
 
     // A contest offer (only with a contest switch on) is declined as a player would: by its close

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../shell/StartSceneFixture.h"
+#include "ads/ABTestManager.h"
 #include "app/Autoplay.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
@@ -187,6 +188,16 @@ TEST_F(AutoplayRun, SmartLevelsAddUpAndPayTheirRewards)
     EXPECT_EQ(lines[2]["levels"], 2);
     EXPECT_EQ(lines[2]["wins"].get<int>() + lines[2]["losses"].get<int>(), 2);
     EXPECT_GT(lines[2]["gameSeconds"].get<double>(), 0);
+}
+
+TEST_F(AutoplayRun, WithASpeedTestOnTheBotDeclinesTheSpeedDialogAndPlaysOn)
+{
+    Mirova::ABTestManager::CurSpeedType = 1;  // the fixed x1.5 offer before every level from level 2
+    const auto lines = Play(2, AutoplayStrategy::Smart);
+    Mirova::ABTestManager::CurSpeedType = 0;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1]["level"], lines[0]["win"].get<bool>() ? 2 : 1);
+    EXPECT_EQ(lines[2]["levels"], 2);
 }
 
 TEST_F(AutoplayRun, AnIdlePlayerTapsNothingAndScoresOnlyItsStartAndReferees)
