@@ -1,8 +1,13 @@
-// ABTestManager: the A/B test groups the game asks about. Only the values read by code that
-// exists so far are here, at their default groups; the group set-up from the publisher bridge and
-// the command line arrives with the remote-configuration work. The fixed switches answer what the
-// game is built with; they are variables only so that tests can take the other branch.
+// ABTestManager: the A/B test groups the game asks about. The tests asked of the publisher SDK
+// are in `abMap`; the groups read by code that exists so far are taken from the SDK once, at
+// InitAB, into the variables below (without an SDK they keep their built-in groups, which is
+// also what tests set). The fixed switches answer what the game is built with; they are
+// variables only so that tests can take the other branch.
 #pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace Mirova
 {
@@ -10,8 +15,24 @@ namespace Mirova
 class ABTestManager
 {
 public:
-    // Run once at start-up. Nothing to set up yet: every test keeps its default group.
+    // One test asked of the publisher's A/B service.
+    struct ABData
+    {
+        int div_bit = 0;         // its bit in abInitState
+        std::string diversion;   // the test name, passed when triggering
+        std::string paramname1;  // the parameter read for the group
+    };
+
+    // Run once at start-up: fills abMap, starts a run with no test triggered and, when the
+    // publisher SDK is there, reads the groups below through it.
     static void InitAB();
+    // The group of a test of abMap: the test is triggered on its first read in the run, then its
+    // parameter is asked of the service (default "0") and read as a decimal integer (0 when it
+    // is not one, logged). 0 for a test not in abMap.
+    static int GetValue(std::string_view diversion);
+
+    inline static std::map<std::string, ABData, std::less<>> abMap;
+    inline static int abInitState = 0;
 
     // How often closing the dressing room shows an interstitial: 1, 2 or 3 (every 1st, 2nd or
     // 3rd closing); any other value never. Default group 0.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "analytics/Tarnel.h"
+
 namespace Mirova
 {
 namespace
@@ -123,6 +125,7 @@ void TLog::ClearRecentEvents()
 
 void TLog::Record(TLogEvent event)
 {
+    Tarnel::Tarnel::usage().record(event.name, Tarnel::ToUsageMap(event.params));
     Kept().push_back(std::move(event));
     if (Kept().size() > kKeptEvents)
         Kept().pop_front();

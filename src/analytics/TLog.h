@@ -1,6 +1,7 @@
-// TLog: the game's analytics events. The events themselves arrive with the analytics work;
-// InitTlog is the start-up call and has nothing to set up. The last events sent are kept for
-// the console and tests.
+// TLog: the game's analytics events, each sent to the publisher SDK's event record
+// (Tarnel's Usage.record: the event name as the path, its parameters in order). InitTlog is the
+// start-up call and has nothing to set up. The last events sent are also kept for the console
+// and tests.
 #pragma once
 
 #include <cstddef>
@@ -61,7 +62,7 @@ public:
     static void ClearRecentEvents();
 
 protected:
-    // Every event goes through here.
+    // Every event goes through here: to the SDK, then into the kept events.
     static void Record(TLogEvent event);
 };
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/services/DesktopPublisherBridge.h"
+
 namespace MirovaApp
 {
 namespace
@@ -60,7 +62,7 @@ const char* UsageText()
     return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
            "[--seed N]\n"
            "              [--autoplay N [--strategy smart|random|idle] [--claim plain|ad] [--skip-fails]]\n"
-           "              [--lang NAME] [--verbose]\n"
+           "              [--lang NAME] [--ab NAME=VALUE]... [--verbose]\n"
            "              [--screenshot-dir DIR [--screenshot-every SECONDS]] [--quit-after SECONDS]\n"
            "              [--version] [--help]\n"
            "  (no --headless)  open the window; without a display, run headless instead\n"
@@ -80,6 +82,8 @@ const char* UsageText()
            "  --skip-fails     the bot skips a lost level by the fail dialog's ad instead of retrying\n"
            "  --lang NAME      the device language: a language name (Japanese) or a locale (ja_JP.UTF-8);\n"
            "                   default: the LC_ALL / LC_MESSAGES / LANG locale\n"
+           "  --ab NAME=VALUE  the A/B parameter NAME answers VALUE (div_speeder=1 ...; repeatable; over\n"
+           "                   ab.json in the data folder; unset ones answer their default)\n"
            "  --verbose        copy every log line to stderr\n"
            "  --screenshot-dir DIR      window: PNG screenshots (shot-0001.png, ...) go to DIR; F12 takes one\n"
            "  --screenshot-every SECONDS  window: one screenshot every SECONDS of real time\n"
@@ -184,6 +188,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {
             options.skipFails = true;
             botOptionGiven = true;
+        }
+        else if (arg == "--ab")
+        {
+            const std::string* v = value("--ab");
+            if (!v)
+                return std::nullopt;
+            std::pair<std::string, std::string> param;
+            if (!Services::DesktopPublisherBridge::ParseAbFlag(*v, param))
+            {
+                error = "--ab takes NAME=VALUE, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.abParams.push_back(std::move(param));
         }
         else if (arg == "--lang")
         {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/Language.h"
@@ -58,6 +59,9 @@ struct Options
     double screenshotEvery = 0;
     // Window: close after this many seconds of real time (0: when the player closes it).
     double quitAfter = 0;
+    // A/B parameters the publisher SDK stand-in answers (--ab name=value), in order; a later
+    // name wins.
+    std::vector<std::pair<std::string, std::string>> abParams;
 };
 
 // Parses argv; on a bad command line answers nothing and fills `error`.

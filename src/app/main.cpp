@@ -16,12 +16,15 @@
 #include "StartScene.h"
 #include "StopSignals.h"
 #include "WindowFrontEnd.h"
+#include "analytics/Tarnel.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/World.h"
 #include "platform/framework/Language.h"
+#include "platform/services/DesktopPublisherBridge.h"
 #include "shell/GameComponents.h"
 #include "state/TimeUtils.h"
 
@@ -188,12 +191,17 @@ int main(int argc, char** argv)
     if (options->language)
         Framework::SetDeviceLanguage(*options->language);
     Mirova::RegisterGameComponents();
+    // The publisher SDK's desktop stand-in: analytics lines, A/B groups and the user token.
+    Services::DesktopPublisherBridge publisher(Engine::DataPaths::GetPersistentDataPath(),
+                                               Engine::PreferenceStore::Instance(), options->abParams);
+    Tarnel::Tarnel::Install(&publisher);
     // Everything but --headless opens the window when it can.
     std::optional<int> rc;
     if (!options->headless)
         rc = MirovaApp::RunWindow(*options);
     if (!rc)
         rc = RunHeadless(*options);
+    Tarnel::Tarnel::Install(nullptr);
     if (echoWarnings >= 0)
         Engine::Log::Unsubscribe(echoWarnings);
     if (!autoplayData.empty())

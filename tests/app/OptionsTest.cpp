@@ -221,3 +221,29 @@ TEST(AppOptions, FoldersAreNeverTheEmptyTextAndTheSeedSaysItsRange)
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->seed, 18446744073709551615ULL);
 }
+
+TEST(AppOptions, AbTakesNameValuePairsInOrderAndRefusesOthers)
+{
+    std::string error;
+    auto options = ParseOptions({"--ab", "div_speeder=1", "--headless", "--ab", "div_olympic_type=2"}, error);
+    ASSERT_TRUE(options) << error;
+    const std::vector<std::pair<std::string, std::string>> expected = {{"div_speeder", "1"},
+                                                                       {"div_olympic_type", "2"}};
+    EXPECT_EQ(options->abParams, expected);
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--ab"}, "--ab needs a value"},
+        {{"--ab", "div_speeder"}, "--ab takes NAME=VALUE, not 'div_speeder'"},
+        {{"--ab", "=1"}, "--ab takes NAME=VALUE, not '=1'"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(ParseOptions(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
