@@ -90,5 +90,5 @@ TEST(DialogMessageBreak, TheFailDialogsEnglishMessageBreaksIntoTwoEvenLines)
     const auto broken = measure(box.at("sizeDelta").at(0).get<float>() * kPixelsPerUnit);
     EXPECT_EQ(broken.lines, 2) << english;
     // Even lines are each about half the sentence; a lone last word leaves the first near all of it.
-    EXPECT_LE(broken.width, 0.65f * oneLine) << english << ": " << broken.width << " of " << oneLine << " px";
+    EXPECT_LE(broken.width, 0.6f * oneLine) << english << ": " << broken.width << " of " << oneLine << " px";
 }
