@@ -17,12 +17,14 @@
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/ListView.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UILayout.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "screens/SuccessDialog.h"
@@ -221,6 +223,32 @@ TEST_F(LeaderBoardUITest, TheSlideEndsWithTheOwnRowAtTheNewRankShowingTheNewTota
     EXPECT_EQ(selfRows, 1);
     EXPECT_EQ(TextOf(board.GetSceneObject().Find("header/ScoreHeat/scoreText")->GetComponent<Engine::Text>()),
               "<color=#FEFF53>" + std::to_string(after.totalScore) + "</color>");
+}
+
+TEST_F(LeaderBoardUITest, TheFloatingRowAtItsLargestStaysInsideTheScreen)
+{
+    LeaderBoardUI& board = OpenAfterWin(240);
+    // Mid-slide the floating row has grown to its full size.
+    Seconds(1.45);
+    ASSERT_NE(board.Extract(), nullptr);
+    ASSERT_FLOAT_EQ(board.Extract()->GetTransform().GetLocalScale().x, LeaderBoardUI::ExtractScale);
+    Engine::UILayout::RebuildAll(*world);
+    const Engine::Canvas* canvas = Engine::Canvas::FindRootCanvas(board.GetSceneObject());
+    ASSERT_NE(canvas, nullptr);
+    const Engine::Rect screen =
+        canvas->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldRect();
+    // The rank badge and the edit button keep a margin from the screen's sides.
+    const float margin = 0.02f * screen.width;
+    Engine::SceneObject& row = board.Extract()->GetSceneObject();
+    std::vector<std::pair<std::string, Engine::Rect>> parts{
+        {"row", row.GetComponent<Engine::RectTransform>()->GetWorldRect()}};
+    for (const char* part : {"rankBg", "editBtn"})
+        parts.emplace_back(part, row.Find(part)->GetComponent<Engine::RectTransform>()->GetWorldRect());
+    for (const auto& [name, r] : parts)
+    {
+        EXPECT_GE(r.x, screen.x + margin) << name << " reaches the left edge";
+        EXPECT_LE(r.XMax(), screen.XMax() - margin) << name << " reaches the right edge";
+    }
 }
 
 TEST_F(LeaderBoardUITest, ALongClimbStillBuildsOnlyTheRowsOnScreen)

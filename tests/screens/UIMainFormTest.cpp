@@ -27,6 +27,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/UILayout.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
@@ -537,6 +538,45 @@ TEST_F(UIMainFormTest, EmojisRiseAroundTheHeadWithTheAttributesPictureAndGoBack)
         Seconds(2.1);
         EXPECT_TRUE(Flying<EmojiIcon>().empty());
         EXPECT_EQ(Pool(kEmojiIcon).UsedCount(), 0);
+    }
+}
+
+TEST_F(UIMainFormTest, AtTheAttackListTheScoreBarsAndTheirLabelsStayApart)
+{
+    ReachMainForm();
+    StartWalk();
+    Seconds(1);
+    Level()->AddPlayerScore(70);
+    Form().LevelEnd(true);
+    Seconds(1);
+    Engine::UILayout::RebuildAll(*world);
+    auto rectOf = [&](std::string_view path)
+    { return Node(path).GetComponent<Engine::RectTransform>()->GetWorldRect(); };
+    auto overlap = [](const Engine::Rect& a, const Engine::Rect& b)
+    {
+        return std::min(a.XMax(), b.XMax()) > std::max(a.x, b.x) &&
+               std::min(a.YMax(), b.YMax()) > std::max(a.y, b.y);
+    };
+    const Engine::Rect screen = Form().GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldRect();
+    const std::string bars[] = {"gamingUI/playerTotalPoint", "gamingUI/enemyTotalPoint"};
+    std::vector<std::pair<std::string, Engine::Rect>> labels,
+        blocks{{"the attack list", rectOf("kickLoader")}};
+    for (const std::string& bar : bars)
+    {
+        blocks.emplace_back(bar, rectOf(bar + "/frame"));
+        for (const char* label : {"/rateText", "/label"})
+            labels.emplace_back(bar + label, rectOf(bar + label));
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i)
+    {
+        const auto& [name, r] = labels[i];
+        EXPECT_TRUE(r.x >= screen.x && r.XMax() <= screen.XMax() && r.y >= screen.y &&
+                    r.YMax() <= screen.YMax())
+            << name << " leaves the screen";
+        for (const auto& [other, block] : blocks)
+            EXPECT_FALSE(overlap(r, block)) << name << " overlaps " << other;
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(overlap(r, labels[j].second)) << name << " overlaps " << labels[j].first;
     }
 }
 
