@@ -31,6 +31,11 @@ public:
     // is not one, logged). 0 for a test not in abMap.
     static int GetValue(std::string_view diversion);
 
+    // Group 1 of "DIV_DIVERSION_ENTRANCE": the cross-promotion entrance may show. Asked on each read.
+    static bool HasDiversionEntrance() { return GetValue("DIV_DIVERSION_ENTRANCE") == 1; }
+    // Group 1 of "DIV_AD_OPTIMIZE": the ad fallbacks are on. Asked on each read.
+    static bool HasAdOptimize() { return GetValue("DIV_AD_OPTIMIZE") == 1; }
+
     inline static std::map<std::string, ABData, std::less<>> abMap;
     inline static int abInitState = 0;
 
