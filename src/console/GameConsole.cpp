@@ -19,7 +19,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "analytics/TLog.h"
+#include "analytics/Tarnel.h"
 #include "console/ConsoleCalls.h"
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
@@ -34,6 +34,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/framework/UIFormLogic.h"
+#include "platform/services/DesktopPublisherBridge.h"
 #include "shell/Enums.h"
 #include "shell/GameEntry.h"
 #include "ui/UIExtension.h"
@@ -841,26 +842,31 @@ std::string GameConsole::Call(const Args& args)
                                                                                           : Error(error);
 }
 
-// The analytics events sent last, oldest first, as {name, params}.
+// The analytics lines the desktop publisher stand-in wrote last, oldest first, each as its JSON.
 std::string GameConsole::Events(const Args& args)
 {
+    constexpr std::size_t kKept = Services::DesktopPublisherBridge::kKeptLines;
     const auto count = args.empty()       ? std::optional<long>(kDefaultLogLines)
                        : args.size() == 1 ? ParseWhole(args[0])
                                           : std::nullopt;
-    if (!count || *count < 0)
-        return Error("events takes a whole number of events (up to " + std::to_string(TLog::kKeptEvents) +
-                     ")");
-    const auto& events = TLog::RecentEvents();
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), events.size());
-    json list = json::array();
-    for (auto event = events.end() - static_cast<long>(n); event != events.end(); ++event)
+    if (!count || *count < 0 || *count > static_cast<long>(kKept))
+        return Error("events answers 0 to " + std::to_string(kKept) + " analytics lines (it keeps the last " +
+                     std::to_string(kKept) + ")");
+    const auto* publisher = dynamic_cast<const Services::DesktopPublisherBridge*>(&Tarnel::Tarnel::Bridge());
+    if (!publisher)
+        return Error(
+            "events: no analytics lines here (the publisher SDK's desktop stand-in is not installed)");
+    const auto& lines = publisher->RecentLines();
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(*count), lines.size());
+    // Joined as written: each line is one JSON object already, and re-parsing would sort its keys.
+    std::string answer = "ok [";
+    for (auto line = lines.end() - static_cast<long>(n); line != lines.end(); ++line)
     {
-        json params = json::object();
-        for (const auto& [key, value] : event->params)
-            params[key] = value;
-        list.push_back({{"name", event->name}, {"params", std::move(params)}});
+        if (answer.size() > 4)
+            answer += ',';
+        answer += *line;
     }
-    return Ok(list);
+    return answer + "]";
 }
 
 std::string GameConsole::Quit(const Args& args)

@@ -3,11 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 
 #include "ads/CPAdManager.h"
+#include "analytics/TLog.h"
+#include "analytics/Tarnel.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/framework/SettingComponent.h"
+#include "platform/services/DesktopPublisherBridge.h"
 #include "shell/GameEntry.h"
 #include "ui/UIFormFixture.h"
 
@@ -79,10 +84,45 @@ TEST_F(GameConsoleTest, ConsoleAnswersBadInputWithAClearError)
         {"log many", "error log answers 0 to 200 lines (it keeps the last 200), not 'many'"},
         {"expect forms", "error expect takes: expect COMMAND == JSON"},
         {"expect forms == {nope", "error bad JSON after '==': {nope"},
+        {"events 201", "error events answers 0 to 200 analytics lines (it keeps the last 200)"},
+        {"events -1", "error events answers 0 to 200 analytics lines (it keeps the last 200)"},
+        {"events all", "error events answers 0 to 200 analytics lines (it keeps the last 200)"},
+        {"events 1 2", "error events answers 0 to 200 analytics lines (it keeps the last 200)"},
+        {"events 3",
+         "error events: no analytics lines here (the publisher SDK's desktop stand-in is not installed)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(console.Execute(c.line), c.answer) << c.line;
     EXPECT_FALSE(console.Failed());
+}
+
+TEST_F(GameConsoleTest, EventsAnswersTheLastAnalyticsLinesAsTheDesktopStandInWroteThem)
+{
+    TempFolder data;
+    Engine::PreferenceStore prefs{data.Path()};
+    // 2027-01-02T03:04:05.678Z
+    const auto when = std::chrono::system_clock::time_point(std::chrono::milliseconds(1798859045678LL));
+    Services::DesktopPublisherBridge publisher(data.Path(), prefs, {}, [when] { return when; });
+    struct Uninstall
+    {
+        ~Uninstall() { Tarnel::Tarnel::Install(nullptr); }
+    } uninstall;
+    Tarnel::Tarnel::Install(&publisher);
+    Mirova::TLog::home_page_show(3, 120);
+    Mirova::TLog::achieved_level(3);
+    Mirova::TLog::dressing_entrance(3, "show", 120);
+
+    const std::string home =
+        R"({"time":"2027-01-02T03:04:05.678Z","path":"home_page_show","params":{"level":"3","coins":"120"}})";
+    const std::string achieved =
+        R"({"time":"2027-01-02T03:04:05.678Z","path":"achieved_level_3","params":{}})";
+    // The parameters keep the order they were sent in.
+    const std::string dressing = R"({"time":"2027-01-02T03:04:05.678Z","path":"dressing_entrance",)"
+                                 R"("params":{"level":"3","action":"show","coins":"120"}})";
+    EXPECT_EQ(console.Execute("events 2"), "ok [" + achieved + "," + dressing + "]");
+    EXPECT_EQ(console.Execute("events"), "ok [" + home + "," + achieved + "," + dressing + "]");
+    EXPECT_EQ(console.Execute("events 0"), "ok []");
+    EXPECT_EQ(console.Execute("events 200"), console.Execute("events"));
 }
 
 // Hears what the world tells its components when the app goes to the background and back.

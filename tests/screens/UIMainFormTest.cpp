@@ -206,6 +206,21 @@ TEST_F(UIMainFormTest, LevelOneShowsItsLevelThemeAndTitleAndNoEntranceBannerOrPa
               (std::vector<std::pair<std::string, std::string>>{{"level", "1"}, {"coins", "300"}}));
 }
 
+TEST_F(UIMainFormTest, EveryReturnToTheStartScreenSendsItsEventsAgainEvenAtTheSameLevel)
+{
+    ReachMainForm();
+    ProxyManager::UserProxy()->AddCoin(25);
+    TLog::ClearRecentEvents();
+    Form().BackToBeforeStart();
+    Form().BackToBeforeStart();
+    const std::vector<std::string> once = {"home_page_show", "achieved_level_1", "dressing_entrance"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(EventNames(), twice);
+    EXPECT_EQ(TLog::RecentEvents().back().params, (std::vector<std::pair<std::string, std::string>>{
+                                                      {"level", "1"}, {"action", "show"}, {"coins", "325"}}));
+}
+
 TEST_F(UIMainFormTest, FromLevelTwoTheStartScreenOpensItsEntrancesAndAsksForTheBanner)
 {
     ABTestManager::HasDressingRoom = true;

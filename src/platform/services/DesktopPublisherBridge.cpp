@@ -146,6 +146,9 @@ void DesktopPublisherBridge::WriteLine(std::string line)
 {
     m_Unwritten += line;
     m_Unwritten += '\n';
+    m_Recent.push_back(std::move(line));
+    if (m_Recent.size() > kKeptLines)
+        m_Recent.pop_front();
     const int fd = ::open(m_AnalyticsPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0)

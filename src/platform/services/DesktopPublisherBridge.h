@@ -4,10 +4,13 @@
 // from an optional "ab.json" there (an object of names to texts or whole numbers), else the
 // caller's default; the user token is a random one made once per installation and kept in the
 // preference store. The token is a secret: it goes into no log line and no analytics line.
+// The last kKeptLines lines are also kept, for the console.
 // Depends on IPublisherBridge, the engine's log and preference store, nlohmann-json, POSIX.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,6 +35,7 @@ public:
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
     static constexpr const char* kAbFile = "ab.json";
     static constexpr const char* kTokenKey = "Publisher.UserToken";
+    static constexpr std::size_t kKeptLines = 200;
 
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -43,6 +47,9 @@ public:
     BridgeValue Call(BridgeObject target, std::string_view method, std::vector<BridgeValue> args) override;
 
     const std::filesystem::path& GetAnalyticsPath() const { return m_AnalyticsPath; }
+    // The last lines made, oldest first, at most kKeptLines, without their line ends; a line
+    // whose write failed is here too (it waits for the next write).
+    const std::deque<std::string>& RecentLines() const { return m_Recent; }
 
     // Splits one `--ab` value "name=value"; false when there is no '=' or the name is empty.
     static bool ParseAbFlag(std::string_view flag, std::pair<std::string, std::string>& out);
@@ -63,6 +70,7 @@ private:
     std::string m_Unwritten;
     bool m_WriteFailing = false;
     std::vector<std::string> m_ReportedUnknown;
+    std::deque<std::string> m_Recent;
 };
 
 }  // namespace Services

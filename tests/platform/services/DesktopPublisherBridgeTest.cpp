@@ -2,6 +2,7 @@
 // its analytics lines, a failing write, the A/B sources and the user token kept secret.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "analytics/Tarnel.h"
@@ -114,6 +115,25 @@ TEST_F(DesktopPublisherBridgeTest, AFailingWriteIsLoggedOnceAndItsLinesReachTheF
     EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
                             [](const std::string& l) { return l.starts_with("Analytics: cannot write"); }),
               1);
+}
+
+TEST_F(DesktopPublisherBridgeTest, TheLastLinesAreKeptAsWrittenUpToTheBound)
+{
+    auto& kept = Start();
+    auto& usage = Tarnel::Tarnel::usage();
+    const std::size_t total = DesktopPublisherBridge::kKeptLines + 5;
+    for (std::size_t i = 0; i < total; ++i)
+        usage.record("e" + std::to_string(i), Tarnel::ToUsageMap({{"n", std::to_string(i)}}));
+    usage.recordADShown(7, "ev", "pl");
+
+    const auto written = Lines(Analytics());
+    ASSERT_EQ(written.size(), total + 1);
+    ASSERT_EQ(kept.RecentLines().size(), DesktopPublisherBridge::kKeptLines);
+    // The newest lines, oldest first, each exactly as in the file.
+    EXPECT_TRUE(std::equal(kept.RecentLines().begin(), kept.RecentLines().end(),
+                           written.end() - static_cast<long>(DesktopPublisherBridge::kKeptLines)));
+    EXPECT_NE(kept.RecentLines().front().find(R"("path":"e6")"), std::string::npos);
+    EXPECT_NE(kept.RecentLines().back().find(R"("call":"recordADShown")"), std::string::npos);
 }
 
 TEST_F(DesktopPublisherBridgeTest, TheTokenIsMadeOnceKeptInThePreferencesAndWrittenNowhereElse)
