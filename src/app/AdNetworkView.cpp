@@ -73,15 +73,22 @@ void AdNetworkView::Awake()
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(kSortingOrder);
     m_Canvas.Reset(root);
 
+    const auto click = [this]
+    {
+        if (m_Network)
+            m_Network->Click();
+    };
+    // The banner first: a full-screen ad covers it too.
+    Engine::SceneObject* banner =
+        AddPart(*root, "banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBannerHeight});
+    MakeTappable(*banner, {0.18f, 0.2f, 0.26f, 1})->onClick.AddListener(click);
+    FillWithLabel(*banner, "Ad \u2014 banner", 32, kInk);
+    banner->SetActive(false);
+    m_Banner.Reset(banner);
+
     Engine::SceneObject* full = AddPart(*root, "fullScreen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     // The backdrop covers the game and takes every tap meant for it: a tap on the ad is its click.
-    MakeTappable(*full, {0.10f, 0.08f, 0.14f, 0.97f})
-        ->onClick.AddListener(
-            [this]
-            {
-                if (m_Network)
-                    m_Network->Click();
-            });
+    MakeTappable(*full, {0.10f, 0.08f, 0.14f, 0.97f})->onClick.AddListener(click);
     m_Title.Reset(AddLabel(*full, "title", -260, 90, 56, kInk));
     m_Placement.Reset(AddLabel(*full, "placement", -360, 60, 30, {0.85f, 0.8f, 0.9f, 1}));
     m_Countdown.Reset(AddLabel(*full, "countdown", -520, 220, 160, kInk));
@@ -98,19 +105,6 @@ void AdNetworkView::Awake()
     full->SetActive(false);
     m_FullScreen.Reset(full);
     m_Close.Reset(close);
-
-    Engine::SceneObject* banner =
-        AddPart(*root, "banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBannerHeight});
-    MakeTappable(*banner, {0.18f, 0.2f, 0.26f, 0.95f})
-        ->onClick.AddListener(
-            [this]
-            {
-                if (m_Network)
-                    m_Network->Click();
-            });
-    FillWithLabel(*banner, "Ad \u2014 banner", 32, kInk);
-    banner->SetActive(false);
-    m_Banner.Reset(banner);
 }
 
 void AdNetworkView::OnDestroy()

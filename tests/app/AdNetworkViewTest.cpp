@@ -154,6 +154,18 @@ TEST_F(AdNetworkViewTest, TheBannerStripShowsWhileTheBannerShowsAndItsTapIsAClic
     EXPECT_EQ(Heard(), (std::vector<std::string>{"banner clicked B"}));
     EXPECT_EQ(Run("tap 360 150"), "ok");  // above the strip: the game's
     EXPECT_TRUE(gameTapped);
+    // A full-screen ad covers the banner too: the top-most thing there is the ad, and a tap is its.
+    network.ShowRewarded("R", "walk_level_box_R");
+    Seconds(kFrame);
+    std::vector<Engine::RaycastResult> hits;
+    Engine::UIRaycaster().RaycastAll(world, {360, 50}, hits);
+    ASSERT_GE(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object, view->GetFullScreen());
+    EXPECT_EQ(hits[1].object, view->GetBanner());
+    EXPECT_EQ(Run("tap 360 50"), "ok");
+    Seconds(kFrame);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"rewarded displayed R", "rewarded clicked R"}));
+    EXPECT_EQ(Run("ads close"), R"(ok {"closed":"rewarded"})");
     network.HideBanner("B");
     Seconds(kFrame);
     EXPECT_FALSE(view->GetBanner()->IsActiveInHierarchy());
