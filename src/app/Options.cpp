@@ -62,7 +62,7 @@ const char* UsageText()
     return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
            "[--seed N]\n"
            "              [--autoplay N [--strategy smart|random|idle] [--claim plain|ad] [--skip-fails]]\n"
-           "              [--lang NAME] [--ab NAME=VALUE]... [--verbose]\n"
+           "              [--lang NAME] [--ab NAME=VALUE]... [--ads SETTINGS] [--verbose]\n"
            "              [--screenshot-dir DIR [--screenshot-every SECONDS]] [--quit-after SECONDS]\n"
            "              [--version] [--help]\n"
            "  (no --headless)  open the window; without a display, run headless instead\n"
@@ -84,6 +84,10 @@ const char* UsageText()
            "                   default: the LC_ALL / LC_MESSAGES / LANG locale\n"
            "  --ab NAME=VALUE  the A/B parameter NAME answers VALUE (div_speeder=1 ...; repeatable; over\n"
            "                   ab.json in the data folder; unset ones answer their default)\n"
+           "  --ads SETTINGS   the ad network stand-in, NAME=VALUE pairs split by commas: fill and fail\n"
+           "                   (chances 0..1 that a load brings an ad and that a shown one fails), load,\n"
+           "                   rewarded, interstitial and banner (seconds: to load, to show, between banner\n"
+           "                   refreshes); default fill=1,fail=0,load=0.5s,rewarded=5s,interstitial=2s,banner=30s\n"
            "  --verbose        copy every log line to stderr\n"
            "  --screenshot-dir DIR      window: PNG screenshots (shot-0001.png, ...) go to DIR; F12 takes one\n"
            "  --screenshot-every SECONDS  window: one screenshot every SECONDS of real time\n"
@@ -201,6 +205,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.abParams.push_back(std::move(param));
+        }
+        else if (arg == "--ads")
+        {
+            const std::string* v = value("--ads");
+            if (!v)
+                return std::nullopt;
+            std::string why;
+            if (!Services::AdNetworkSettings::Parse(*v, options.ads, why))
+            {
+                error = "--ads takes NAME=VALUE pairs like fill=0.9,fail=0.05,load=0.5s,rewarded=5s: " + why;
+                return std::nullopt;
+            }
         }
         else if (arg == "--lang")
         {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/framework/Language.h"
+#include "platform/services/DesktopAdNetwork.h"
 
 namespace MirovaApp
 {
@@ -62,6 +63,8 @@ struct Options
     // A/B parameters the publisher SDK stand-in answers (--ab name=value), in order; a later
     // name wins.
     std::vector<std::pair<std::string, std::string>> abParams;
+    // The ad network stand-in's fill, failure and timings (--ads); its draws are seeded by --seed.
+    Services::AdNetworkSettings ads;
 };
 
 // Parses argv; on a bad command line answers nothing and fills `error`.

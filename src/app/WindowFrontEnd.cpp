@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdNetworkView.h"
 #include "app/Autoplay.h"
 #include "app/ScriptInput.h"
 #include "app/StartScene.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/render/SpriteCatalog.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/framework/UIFormLogic.h"
+#include "platform/services/DesktopAdNetwork.h"
 #include "shell/GameEntry.h"
 #include "state/TimeUtils.h"
 
@@ -193,6 +195,7 @@ std::optional<int> RunWindow(const Options& options)
     Engine::World world;
     if (options.seedGiven)
         world.GetRandom().Seed(options.seed);
+    AttachAdNetworkView(world, *Services::DesktopAds());
     // The game runs on the wall clock; the bot keeps its fake clock from a fixed date, so its
     // lines are the ones it prints headless.
     // A script runs on a fake clock of its own, from today's date, as it does headless.

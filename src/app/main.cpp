@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AdNetworkView.h"
 #include "Autoplay.h"
 #include "Options.h"
 #include "StartScene.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/World.h"
 #include "platform/framework/Language.h"
+#include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
 #include "shell/GameComponents.h"
 #include "state/TimeUtils.h"
@@ -85,6 +87,7 @@ int RunHeadless(const MirovaApp::Options& options)
     Engine::World world;
     if (options.seedGiven)
         world.GetRandom().Seed(options.seed);
+    MirovaApp::AttachAdNetworkView(world, *Services::DesktopAds());
     Engine::FakeClock clock =
         options.autoplay ? Engine::FakeClock() : Engine::FakeClock(Engine::WallClock().UnixTimeMs());
     Mirova::TimeUtils::SetClock(&clock);
@@ -195,12 +198,17 @@ int main(int argc, char** argv)
     Services::DesktopPublisherBridge publisher(Engine::DataPaths::GetPersistentDataPath(),
                                                Engine::PreferenceStore::Instance(), options->abParams);
     Tarnel::Tarnel::Install(&publisher);
+    // The ad-mediation service's stand-in, one for the run: its draws come from a stream of its
+    // own seeded by --seed, and the world's AdNetworkView moves it on every frame.
+    Services::DesktopAdNetwork ads(options->ads, options->seed);
+    Services::InstallAdNetwork(&ads);
     // Everything but --headless opens the window when it can.
     std::optional<int> rc;
     if (!options->headless)
         rc = MirovaApp::RunWindow(*options);
     if (!rc)
         rc = RunHeadless(*options);
+    Services::InstallAdNetwork(nullptr);
     Tarnel::Tarnel::Install(nullptr);
     if (echoWarnings >= 0)
         Engine::Log::Unsubscribe(echoWarnings);

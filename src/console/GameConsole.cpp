@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "analytics/Tarnel.h"
+#include "console/ConsoleAds.h"
 #include "console/ConsoleCalls.h"
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
@@ -480,8 +481,20 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"ads",
          [](const Args& args)
          {
+             // The ad network stand-in: its state, its close button and a tap on what it shows.
+             if (args.size() <= 1 && (args.empty() || args[0] == "close" || args[0] == "click"))
+             {
+                 json result;
+                 std::string error;
+                 const bool done = args.empty()              ? ConsoleAds::Describe(result, error)
+                                   : args[0] == "close" ? ConsoleAds::Close(result, error)
+                                                        : ConsoleAds::Click(result, error);
+                 return done ? Ok(result) : Error(error);
+             }
              // How the stand-in ad manager answers rewarded requests: watched to the end, or failed.
-             if (args.size() != 2 || args[0] != "rewarded" || (args[1] != "watch" && args[1] != "fail"))
+             if (args[0] != "rewarded")
+                 return Error("ads takes: ads, ads close, ads click or ads rewarded watch|fail");
+             if (args.size() != 2 || (args[1] != "watch" && args[1] != "fail"))
                  return Error("ads takes: ads rewarded watch|fail");
              CPAdManager::WatchRewardedAds = args[1] == "watch";
              return Ok({{"rewarded", CPAdManager::WatchRewardedAds ? "watch" : "fail"}});

@@ -247,3 +247,34 @@ TEST(AppOptions, AbTakesNameValuePairsInOrderAndRefusesOthers)
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(AppOptions, AdsTakesTheNetworkSettingsWithDefaultsAndRefusesBadText)
+{
+    std::string error;
+    auto plain = ParseOptions({"--headless"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->ads.ToText(), "fill=1,fail=0,load=0.5s,rewarded=5s,interstitial=2s,banner=30s");
+    auto options = ParseOptions({"--ads", "fill=0.9,fail=0.05,load=0.5s,rewarded=5s,interstitial=2s", "--seed",
+                                 "4", "--ads", "banner=12s"},
+                                error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->ads.ToText(), "fill=0.9,fail=0.05,load=0.5s,rewarded=5s,interstitial=2s,banner=12s");
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::string prefix = "--ads takes NAME=VALUE pairs like fill=0.9,fail=0.05,load=0.5s,rewarded=5s: ";
+    const Case cases[] = {
+        {{"--ads"}, "--ads needs a value"},
+        {{"--ads", "fill=2"}, "fill takes a chance from 0 to 1, not '2'"},
+        {{"--ads", "fill=0.5;fail=0"}, "fill takes a chance from 0 to 1, not '0.5;fail=0'"},
+        {{"--ads", "colour=red"}, "unknown setting 'colour' (fill, fail, load, rewarded, interstitial, banner)"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(ParseOptions(c.args, error));
+        EXPECT_EQ(error, c.args.size() == 1 ? std::string(c.error) : prefix + c.error);
+    }
+}
