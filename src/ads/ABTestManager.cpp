@@ -22,14 +22,6 @@ void ABTestManager::InitAB()
     };
     for (const ABData& test : tests)
         abMap.emplace(test.diversion, test);
-
-    // Without an SDK every answer would be the default "0"; the built-in groups stay instead.
-    if (Tarnel::Tarnel::bbase().id == 0)
-        return;
-    CurOlympicType = GetValue("DIV_OLYMPIC_TYPE");
-    HasDressingRoom = GetValue("DIV_DRESSING_ROOM") == 1;
-    CurSpeedType = GetValue("DIV_SPEEDER");
-    CurDressupBackType = GetValue("DIV_DRESSROOM_BACK");
 }
 
 int ABTestManager::GetValue(std::string_view diversion)

@@ -2,6 +2,7 @@
 // name or asset name; widgets by path below the form's root or by a name unique in the form.
 #include "console/GameConsole.h"
 
+#include "ads/ABTestManager.h"
 #include "ads/CPAdManager.h"
 
 #include <cxxabi.h>
@@ -449,6 +450,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"state", bind(&GameConsole::State)},
         {"call", bind(&GameConsole::Call)},
         {"events", bind(&GameConsole::Events)},
+        {"ab", bind(&GameConsole::Ab)},
         {"tap", [this](const Args& args) { return TapCommand(m_World, args, [this] { RunFrames(1); }); }},
         {"key", [this](const Args& args) { return KeyCommand(m_World, args, [this] { RunFrames(1); }); }},
         {"character",
@@ -880,6 +882,61 @@ std::string GameConsole::Events(const Args& args)
         answer += *line;
     }
     return answer + "]";
+}
+
+namespace
+{
+std::string AbFlag(bool on)
+{
+    return on ? "true" : "false";
+}
+template <typename Group>
+std::string AbNumber(Group group)
+{
+    return std::to_string(static_cast<int>(group));
+}
+}  // namespace
+
+// Each A/B accessor as the game reads it now, "Name value", the asked ones followed by their test
+// and parameter. Reading them is a read like the game's: a test not yet read is triggered.
+std::string GameConsole::Ab(const Args& args)
+{
+    if (!args.empty())
+        return Error("ab takes no arguments");
+    using AB = ABTestManager;
+    struct Asked
+    {
+        const char* accessor;
+        const char* test;
+        std::string (*read)();
+    };
+    const Asked asked[] = {
+        {"HasDiversionEntrance", "DIV_DIVERSION_ENTRANCE", [] { return AbFlag(AB::HasDiversionEntrance()); }},
+        {"CurOlympicType", "DIV_OLYMPIC_TYPE", [] { return AbNumber(AB::CurOlympicType()); }},
+        {"HasDressingRoom", "DIV_DRESSING_ROOM", [] { return AbFlag(AB::HasDressingRoom()); }},
+        {"HasAdOptimize", "DIV_AD_OPTIMIZE", [] { return AbFlag(AB::HasAdOptimize()); }},
+        {"CurSpeedType", "DIV_SPEEDER", [] { return AbNumber(AB::CurSpeedType()); }},
+        {"CurDressupBackType", "DIV_DRESSROOM_BACK", [] { return AbNumber(AB::CurDressupBackType()); }},
+    };
+    std::vector<std::string> lines;
+    for (const Asked& group : asked)
+    {
+        std::string line = std::string(group.accessor) + " " + group.read();
+        if (const auto test = AB::abMap.find(group.test); test != AB::abMap.end())
+            line += " " + test->second.diversion + " " + test->second.paramname1;
+        lines.push_back(std::move(line));
+    }
+    lines.push_back("Interval " + AbNumber(AB::Interval));
+    lines.push_back("ShortenInter " + AbNumber(AB::ShortenInter));
+    lines.push_back("GetClotherRoadType " + AbNumber(AB::GetClotherRoadType));
+    lines.push_back("GetIsSideCamera " + AbFlag(AB::GetIsSideCamera));
+    lines.push_back("HasSettlementProp " + AbFlag(AB::HasSettlementProp));
+    lines.push_back("HasPlayerAtt " + AbFlag(AB::HasPlayerAtt));
+    lines.push_back("IsRadicalRewardedAds " + AbFlag(AB::IsRadicalRewardedAds));
+    lines.push_back("HasLucky " + AbFlag(AB::HasLucky));
+    lines.push_back("HasShop3D " + AbFlag(AB::HasShop3D));
+    lines.push_back("HasSuperStar " + AbFlag(AB::HasSuperStar));
+    return Ok(json(lines));
 }
 
 std::string GameConsole::Quit(const Args& args)

@@ -64,6 +64,7 @@ private:
     std::string State(const Args& args);
     std::string Call(const Args& args);
     std::string Events(const Args& args);
+    std::string Ab(const Args& args);
     std::string Quit(const Args& args);
 
     // The text of the line being run after its first `words` words (JSON arguments keep their spaces).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/ABTestManager.h"
 #include "data/rows/DRAIDecision.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
@@ -54,6 +55,8 @@ constexpr float kSegmentLength = 10.0f;
 constexpr float kFirstStationOffset = 3.0f;
 constexpr float kLastStageOffset = 2.8f;
 constexpr int kFirstInterstitialLevel = 3;
+// The runway segment every theme shares when the road-type switch answers SeqOneNoRoad.
+constexpr int kSharedRoadAsset = 21999;
 
 const Engine::Color kDarkSurface{0.2914293f, 0.43f, 0.5566037f, 1};
 const Engine::Color kDarkSky{0.1617124f, 0.3369733f, 0.4339623f, 1};
@@ -409,12 +412,16 @@ void PlayerManager::InitPath()
         std::shared_ptr<Engine::ObjectTemplateAsset> segment;
         if (C >= 10 && m_currentTheme)
         {
-            segment = UIExtension::LoadAssetSync<Engine::ObjectTemplateAsset>(m_currentTheme->RoadAssetsId);
+            const int segmentAsset =
+                ABTestManager::GetClotherRoadType == ABTestManager::CLOTHES_ROAD_TYPE::SeqOneNoRoad
+                    ? kSharedRoadAsset
+                    : m_currentTheme->RoadAssetsId;
+            segment = UIExtension::LoadAssetSync<Engine::ObjectTemplateAsset>(segmentAsset);
             if (!segment)
                 Engine::Log::Error(
                     fmt::format("PlayerManager.InitPath: runway segment {0} did not load; no "
                                 "segments are laid.",
-                                m_currentTheme->RoadAssetsId));
+                                segmentAsset));
         }
         if (segment)
         {
@@ -505,14 +512,18 @@ void PlayerManager::SetEnviromentColor()
 
 void PlayerManager::InitADopportunity()
 {
-    if (PlayerLevel() < kFirstInterstitialLevel)
+    using Shorten = ABTestManager::ShortenIntersitiType;
+    const Shorten shorten = ABTestManager::ShortenInter;
+    const bool fewStations = m_patterns.size() < 4;
+    if (PlayerLevel() < kFirstInterstitialLevel || shorten == Shorten::Experiment1 ||
+        (shorten == Shorten::Experiment2 && fewStations))
     {
         m_lookedInterstitialAD = true;
         m_stepToLookAd = INT_MAX;
         return;
     }
     m_lookedInterstitialAD = false;
-    m_stepToLookAd = m_patterns.size() < 4 ? 2 : 3;
+    m_stepToLookAd = shorten == Shorten::Experiment2 || fewStations ? 2 : 3;
 }
 
 // Start and movement ----------------------------------------------------------------------
@@ -534,7 +545,8 @@ void PlayerManager::StartGame(float speed)
     sequence->AppendInterval(0.5f);
     if (mainCamera && m_currentPlayer && m_cameraSetting)
     {
-        const CameraData& view = m_cameraSetting->SideCamera;
+        const CameraData& view =
+            ABTestManager::GetIsSideCamera ? m_cameraSetting->SideCamera : m_cameraSetting->BackCamera;
         Engine::Transform& camera = mainCamera->GetTransform();
         sequence->Append(Engine::Tweens::Move(
             camera, m_currentPlayer->GetTransform().GetPosition() + RelativePosition(view), 1.0f));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ads/ABTestManager.h"
 #include "ads/AdsTuKey.h"
 #include "ads/CPAdManager.h"
 #include "data/rows/DRAIDecision.h"
@@ -353,7 +354,8 @@ void PlayerManager::PlayerChangeClothes(const DRBodyParts& body, float offset)
         changingCameraSequence->Kill();
     changingCameraSequence.reset();
     const PlayerCameraSetting* setting = CameraSetting();
-    if (Engine::Camera* camera = mainCamera.Get(); camera && setting)
+    // The close-up swings from and back to the side view; the back view has none.
+    if (Engine::Camera* camera = mainCamera.Get(); camera && setting && ABTestManager::GetIsSideCamera)
     {
         // The camera is a child of the player's model: its local pose is the offset from it.
         Engine::Transform& t = camera->GetTransform();

@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 
+#include "ads/ABTestManager.h"
 #include "analytics/TLog.h"
 #include "contest/LeaderBoardUIData.h"
 #include "data/rows/DRGameProp.h"
@@ -273,7 +274,8 @@ void PlayerManager::PresentPlayer(float playerZ)
         ->AppendCallback(
             [this]
             {
-                if (m_endShowWin)
+                // Without the settlement prop a win takes a random prop like a loss does.
+                if (m_endShowWin && ABTestManager::HasSettlementProp)
                 {
                     // Without a main form (the bot, tests) the caller picks the prop itself.
                     if (mainForm)
@@ -300,11 +302,11 @@ void PlayerManager::PresentPlayer(float playerZ)
                     Engine::Log::Error(
                         "PlayerManager: no attack prop rows; the level ends without the attack");
                     static const DRGameProp none;
-                    LevelSuccess(none, false);
+                    LevelSuccess(none, m_endShowWin);
                     return;
                 }
                 const int pick = GetWorld().GetRandom().Range(0, static_cast<int>(owned.size()));
-                LevelSuccess(*owned[static_cast<std::size_t>(pick)], false);
+                LevelSuccess(*owned[static_cast<std::size_t>(pick)], m_endShowWin);
             });
 }
 

@@ -100,7 +100,7 @@ void ExtraRewardDialog::OnOpen(const UserData& userData)
 
     const Framework::SettingComponent* settings = UIExtension::FindService(GameEntry::Setting);
     m_hasUsedFree = settings && settings->GetBool(Constant::Setting::USE_FREE_BONUS, false);
-    if (ABTestManager::CurOlympicType == ABTestManager::HasEntryFirstNoAd && !m_hasUsedFree)
+    if (ABTestManager::CurOlympicType() == ABTestManager::HasEntryFirstNoAd && !m_hasUsedFree)
         m_needLookVideo = false;
     else
         m_needLookVideo = !m_olympicData.Showad;
@@ -152,7 +152,7 @@ void ExtraRewardDialog::OnClickPlay()
         return;
     }
     m_showedVideo = true;
-    const bool freeEntry = ABTestManager::CurOlympicType == ABTestManager::HasEntryFirstNoAd;
+    const bool freeEntry = ABTestManager::CurOlympicType() == ABTestManager::HasEntryFirstNoAd;
     if (freeEntry)
     {
         if (Framework::SettingComponent* settings = UIExtension::FindService(GameEntry::Setting))

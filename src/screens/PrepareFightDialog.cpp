@@ -86,7 +86,7 @@ void PrepareFightDialog::OnOpen(const UserData& userData)
     currentAngle = clickAdAngle = SwingSectors::Max;
     preIndex = -1;
     angles.clear();
-    m_SpeedType = ABTestManager::CurSpeedType;
+    m_SpeedType = ABTestManager::CurSpeedType();
     const bool swing = m_SpeedType == static_cast<int>(BeginSpeedType::Speed_Change);
     if (Engine::SceneObject* picture = constantGo.Get())
         picture->SetActive(!swing);

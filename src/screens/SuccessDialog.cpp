@@ -521,7 +521,7 @@ void SuccessDialog::OpenFollowUps(int level, bool contestStage)
     if (level >= 4)
         OfferRatingPrompt();
     CheckNetwork();
-    if (ABTestManager::CurOlympicType == 0 || contestStage)
+    if (ABTestManager::CurOlympicType() == 0 || contestStage)
         return;
     const OlymplcProxy* olympic = ProxyManager::OlymplcProxy();
     const DROlympicConfig* config = olympic ? olympic->NeedOpenBounce(level - 1) : nullptr;

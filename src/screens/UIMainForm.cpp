@@ -170,7 +170,7 @@ void UIMainForm::OnInit(const UserData& userData)
     SetActive(gamePropUI, false);
     const int level = PlayerLevel();
     SetActive(attributeUI, ABTestManager::HasPlayerAtt && level > 1);
-    SetActive(olympicBtn.Get(), ABTestManager::CurOlympicType != 0 && level > 1);
+    SetActive(olympicBtn.Get(), ABTestManager::CurOlympicType() != 0 && level > 1);
     SetActive(btnGM.Get(), false);
     if (Engine::SceneObject* pattern = shoesButtonTemplate ? &shoesButtonTemplate->GetSceneObject() : nullptr)
         pattern->SetActive(false);
@@ -459,8 +459,8 @@ void UIMainForm::ShowPanelsForLevel(int level)
     SetActive(attributeUI, ABTestManager::HasPlayerAtt && level > 1);
     if (RadicalRewardedAdsUI* panel = radicalRewardedAdsUI.Get())
         panel->Show();
-    SetActive(shop.Get(), ABTestManager::HasDressingRoom && level > 1);
-    SetActive(olympicBtn.Get(), ABTestManager::CurOlympicType != 0 && level > 1);
+    SetActive(shop.Get(), ABTestManager::HasDressingRoom() && level > 1);
+    SetActive(olympicBtn.Get(), ABTestManager::CurOlympicType() != 0 && level > 1);
 }
 
 void UIMainForm::BackToBeforeStart()
@@ -561,7 +561,7 @@ void UIMainForm::BeginGame(bool isDoubleHeart)
         else
             Engine::Log::Warning("UIMainForm: no level to start.");
     };
-    if (PlayerLevel() >= 2 && ABTestManager::CurSpeedType != 0)
+    if (PlayerLevel() >= 2 && ABTestManager::CurSpeedType() != 0)
     {
         Framework::UIComponent* ui = UIExtension::GetUIComponent();
         // The dialog starts the level when it closes; one that cannot load never would.

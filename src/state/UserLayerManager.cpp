@@ -99,7 +99,7 @@ void UserLayerManager::OnUGUIFormClose(const EventArgs& args)
     const int count = stored < INT_MAX ? stored + 1 : stored;
     settings->SetInt(kDressingRoomCloseKey, count);
 
-    const int pacing = ABTestManager::CurDressupBackType;
+    const int pacing = ABTestManager::CurDressupBackType();
     if (pacing >= 1 && pacing <= 3 && count % pacing == 0)
         CPAdManager::showInterstitialAD(AdsTuKey::walk_level_back_F,
                                         CPAdManager::InterstitialValType::ValTypeDressuproom);

@@ -23,6 +23,7 @@
 #include "screens/UIMainForm.h"
 #include "shell/GameEntry.h"
 #include "shop/ChangeShoesButton.h"
+#include "support/AbGroups.h"
 #include "ui/UIExtension.h"
 
 using Mirova::ClothesType;
@@ -164,6 +165,9 @@ protected:
         const int rate = std::clamp(score / 10 + 1, 1, 10);
         EXPECT_EQ(line["reward"].get<int>(), line["win"].get<bool>() ? rate * score : 0) << line;
     }
+
+    // The A/B groups the service answers: the default group unless a test sets one.
+    TestSupport::AbGroups abGroups;
 };
 
 TEST_F(AutoplayRun, SmartLevelsAddUpAndPayTheirRewards)
@@ -192,9 +196,8 @@ TEST_F(AutoplayRun, SmartLevelsAddUpAndPayTheirRewards)
 
 TEST_F(AutoplayRun, WithASpeedTestOnTheBotDeclinesTheSpeedDialogAndPlaysOn)
 {
-    Mirova::ABTestManager::CurSpeedType = 1;  // the fixed x1.5 offer before every level from level 2
+    abGroups.Set("div_speeder", 1);  // the fixed x1.5 offer before every level from level 2
     const auto lines = Play(2, AutoplayStrategy::Smart);
-    Mirova::ABTestManager::CurSpeedType = 0;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1]["level"], lines[0]["win"].get<bool>() ? 2 : 1);
     EXPECT_EQ(lines[2]["levels"], 2);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ads/ABTestManager.h"
 #include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "analytics/Tarnel.h"
@@ -14,6 +15,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/services/DesktopPublisherBridge.h"
 #include "shell/GameEntry.h"
+#include "support/AbGroups.h"
 #include "ui/UIFormFixture.h"
 
 using namespace UIFormTest;
@@ -182,6 +184,49 @@ TEST_F(GameConsoleTest, ConsoleSwitchesHowRewardedAdsAnswer)
     request();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(fails, 1);
+}
+
+TEST_F(GameConsoleTest, ConsoleAbAnswersEveryGroupAsTheGameReadsItAndTriggersEachTestOnce)
+{
+    TestSupport::AbGroups groups({{"div_speeder", "2"}, {"div_dressing_room", "1"}});
+    struct Restore
+    {
+        ~Restore()
+        {
+            Mirova::ABTestManager::Interval = Mirova::ABTestManager::InterstitialInterval::Experience2;
+        }
+    } restore;
+    const nlohmann::json expected = {
+        "HasDiversionEntrance false DIV_DIVERSION_ENTRANCE div_diversion_entrance",
+        "CurOlympicType 0 DIV_OLYMPIC_TYPE div_olympic_type",
+        "HasDressingRoom true DIV_DRESSING_ROOM div_dressing_room",
+        "HasAdOptimize false DIV_AD_OPTIMIZE div_ad_optimize",
+        "CurSpeedType 2 DIV_SPEEDER div_speeder",
+        "CurDressupBackType 0 DIV_DRESSROOM_BACK div_dressroom_back",
+        "Interval 2",
+        "ShortenInter 0",
+        "GetClotherRoadType 2",
+        "GetIsSideCamera true",
+        "HasSettlementProp true",
+        "HasPlayerAtt true",
+        "IsRadicalRewardedAds true",
+        "HasLucky false",
+        "HasShop3D false",
+        "HasSuperStar false",
+    };
+    EXPECT_EQ(console.Execute("ab"), "ok " + expected.dump());
+
+    // A second read asks again (the answers follow the service) but triggers nothing more.
+    groups.Set("div_speeder", 3);
+    Mirova::ABTestManager::Interval = Mirova::ABTestManager::InterstitialInterval::Default;
+    const nlohmann::json again = nlohmann::json::parse(console.Execute("ab").substr(3));
+    EXPECT_EQ(again.at(4), "CurSpeedType 3 DIV_SPEEDER div_speeder");
+    EXPECT_EQ(again.at(6), "Interval 0");
+    int triggers = 0;
+    for (const auto& call : groups.bridge.GetCalls())
+        triggers += call.method == "triggerDiversion" ? 1 : 0;
+    EXPECT_EQ(triggers, 6);
+    EXPECT_EQ(console.Execute("ab now"), "error ab takes no arguments");
 }
 
 TEST_F(GameConsoleTest, ConsoleListsOpenFormsAndShowsTheirWidgetsByPathOrUniqueName)

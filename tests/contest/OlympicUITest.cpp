@@ -33,7 +33,7 @@ protected:
     // The main form's start screen at level 2, where the contest button shows.
     void ReachStartScreen()
     {
-        ABTestManager::CurOlympicType = ABTestManager::HasEntry;
+        abGroups.Set("div_olympic_type", ABTestManager::HasEntry);
         ReachMainForm();
         ProxyManager::UserProxy()->SetLevel(2);
         PlayerManager::Instance()->SwitchLevel(true, -1);

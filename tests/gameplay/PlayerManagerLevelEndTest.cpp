@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "ads/ABTestManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRGameProp.h"
 #include "data/rows/DROlympicConfig.h"
@@ -280,6 +281,26 @@ TEST_F(PlayerManagerLevelEndTest, LostLevelAttacksWithAnOwnedPropAndOpensTheFail
     EXPECT_EQ(Param(settlements.front(), "level"), "1");
     EXPECT_EQ(Param(settlements.front(), "coins"), "0");
     EXPECT_EQ(Param(settlements.front(), "speed_up"), "1");
+}
+
+TEST_F(PlayerManagerLevelEndTest, WithoutTheSettlementPropAWinAttacksWithAnOwnedPropAtOnce)
+{
+    struct Restore
+    {
+        ~Restore() { Mirova::ABTestManager::HasSettlementProp = true; }
+    } restore;
+    Mirova::ABTestManager::HasSettlementProp = false;
+    Load(1);
+    ASSERT_TRUE(StartLevel());
+    Manager().AddPlayerScore(1000);
+    WalkToTheEnd();
+    const int levelBefore = User().Level();
+
+    Seconds(14);
+    EXPECT_EQ(form.kickLists, 0);
+    EXPECT_EQ(form.levelEnds, std::vector<bool>{true});
+    EXPECT_TRUE(Manager().isWin());
+    EXPECT_EQ(User().Level(), levelBefore + 1);
 }
 
 TEST_F(PlayerManagerLevelEndTest, AWinAtTheTopLevelKeepsTheLevelThere)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "ads/ABTestManager.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
 #include "data/rows/DRThemeNames.h"
@@ -270,6 +271,88 @@ TEST_F(PlayerManagerSetupTest, InterstitialStationFromLevelThree)
     Steps(1);  // the replaced stations and lanes are gone at the end of the frame
     EXPECT_EQ(Manager().patternsRoot->GetChildCount(), Manager().patterns().size());
     EXPECT_EQ(Manager().road->GetChildCount(), 2u);
+}
+
+// The switches' other groups, as a test sets them: the interstitial station moved or dropped, the
+// shared runway segment, the back walking view.
+TEST_F(PlayerManagerSetupTest, TheShorteningSwitchMovesOrDropsTheInterstitialStation)
+{
+    using Shorten = Mirova::ABTestManager::ShortenIntersitiType;
+    struct Restore
+    {
+        ~Restore() { Mirova::ABTestManager::ShortenInter = Shorten::Default; }
+    } restore;
+    ThemeRow(2).PartSeqs = {2, 3, 4};  // three stations; theme 1 has five
+    LoadLevel(1);
+    struct Case
+    {
+        Shorten group;
+        int level;
+        int theme;
+        bool looked;
+        int step;
+    };
+    const Case cases[] = {
+        {Shorten::Experiment1, 3, 1, true, INT_MAX}, {Shorten::Experiment1, 7, 2, true, INT_MAX},
+        {Shorten::Experiment2, 3, 1, false, 2},      {Shorten::Experiment2, 7, 2, true, INT_MAX},
+        {Shorten::Experiment2, 2, 1, true, INT_MAX}, {Shorten::Default, 3, 1, false, 3},
+        {Shorten::Default, 3, 2, false, 2},
+    };
+    for (const Case& c : cases)
+    {
+        Mirova::ABTestManager::ShortenInter = c.group;
+        Mirova::ProxyManager::UserProxy()->SetLevel(c.level);
+        Manager().InitTheme(c.theme);
+        Manager().InitPath();
+        const std::string what = "group " + std::to_string(static_cast<int>(c.group)) + " level " +
+                                 std::to_string(c.level) + " theme " + std::to_string(c.theme);
+        EXPECT_EQ(Manager().lookedInterstitialAD(), c.looked) << what;
+        EXPECT_EQ(Manager().stepToLookAd(), c.step) << what;
+    }
+}
+
+TEST_F(PlayerManagerSetupTest, TheRoadTypeSeqOneNoRoadLaysTheSharedSegment)
+{
+    using Road = Mirova::ABTestManager::CLOTHES_ROAD_TYPE;
+    struct Restore
+    {
+        ~Restore() { Mirova::ABTestManager::GetClotherRoadType = Road::SeqTwo; }
+    } restore;
+    LoadLevel(1);
+    struct Case
+    {
+        Road group;
+        const char* segment;
+    };
+    for (const Case c : {Case{Road::SeqOneNoRoad, "road_shared"}, Case{Road::SeqOne, "road_beach"}})
+    {
+        Mirova::ABTestManager::GetClotherRoadType = c.group;
+        Manager().InitPath();
+        Steps(1);  // the replaced lanes are gone at the end of the frame
+        const Engine::SceneObject* lane = Manager().road->Find("lRoad");
+        ASSERT_NE(lane, nullptr);
+        ASSERT_GT(lane->GetChildCount(), 0u);
+        for (std::size_t i = 0; i < lane->GetChildCount(); ++i)
+            EXPECT_EQ(lane->GetChild(i)->GetName(), c.segment) << "road type " << static_cast<int>(c.group);
+    }
+}
+
+TEST_F(PlayerManagerSetupTest, WithTheSideCameraOffTheLevelWalksInTheBackView)
+{
+    struct Restore
+    {
+        ~Restore() { Mirova::ABTestManager::GetIsSideCamera = true; }
+    } restore;
+    Mirova::ABTestManager::GetIsSideCamera = false;
+    LoadLevel(1);
+    Manager().StartGame(1);
+    Seconds(1.6f);
+    ASSERT_TRUE(Manager().isGameStart());
+    const Mirova::CameraData& back = Manager().CameraSetting()->BackCamera;
+    const Engine::Vector3 camera = Manager().mainCamera->GetTransform().GetPosition();
+    const Engine::Vector3 model = PlayerModel()->GetTransform().GetPosition();
+    EXPECT_NEAR(camera.x - model.x, back.RelativePosition_x, 1e-3f);
+    EXPECT_NEAR(camera.y - model.y, back.RelativePosition_y, 1e-3f);
 }
 
 TEST_F(PlayerManagerSetupTest, NightThemesAreDarkAndEachThemePlaysItsOwnEffect)

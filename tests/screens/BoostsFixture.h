@@ -23,6 +23,7 @@
 #include "shell/GameEntry.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "support/AbGroups.h"
 #include "ui/UIExtension.h"
 
 namespace BoostsTest
@@ -43,7 +44,6 @@ protected:
     }
     static void Reset()
     {
-        Mirova::ABTestManager::CurSpeedType = 0;
         Mirova::CPAdManager::WatchRewardedAds = true;
         Mirova::CPAdManager::RewardedRequests = 0;
         Mirova::CPAdManager::LastRewardedPlacement.clear();
@@ -104,6 +104,9 @@ protected:
             }
         return found;
     }
+
+    // The A/B groups the service answers: the default group unless a test sets one.
+    TestSupport::AbGroups abGroups;
 };
 
 }  // namespace BoostsTest

@@ -22,6 +22,7 @@
 #include "platform/framework/UIComponent.h"
 #include "screens/UIMainForm.h"
 #include "shell/GameEntry.h"
+#include "support/AbGroups.h"
 #include "ui/GuiForm.h"
 #include "ui/UIExtension.h"
 
@@ -46,7 +47,6 @@ protected:
     }
     static void ResetSwitches()
     {
-        Mirova::ABTestManager::CurOlympicType = Mirova::ABTestManager::HasNotEntry;
         Mirova::CPAdManager::WatchRewardedAds = true;
         Mirova::CPAdManager::RewardedRequests = 0;
         Mirova::CPAdManager::LastRewardedPlacement.clear();
@@ -122,6 +122,9 @@ protected:
                 found.push_back(e.params);
         return found;
     }
+
+    // The A/B groups the service answers: the default group unless a test sets one.
+    TestSupport::AbGroups abGroups;
 };
 
 }  // namespace ShellTest

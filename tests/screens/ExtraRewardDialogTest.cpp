@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ExtraRewardDialogTest, TheFirstFreeEntryNeedsNoAdShowsNoCloseButtonAndUsesTheFlag)
 {
-    ABTestManager::CurOlympicType = ABTestManager::HasEntryFirstNoAd;
+    abGroups.Set("div_olympic_type", ABTestManager::HasEntryFirstNoAd);
     ReachMainForm();
     const DROlympicConfig* garden = Contest(1);
     ExtraRewardDialog* offer = OpenOffer(1);
@@ -93,7 +93,7 @@ TEST_F(ExtraRewardDialogTest, AnOfferNeedsAnAdExactlyWhenNoFreeEntryIsLeftAndThe
     {
         SCOPED_TRACE(testing::Message()
                      << "type " << c.type << " free used " << c.freeUsed << " unlocked " << c.unlocked);
-        ABTestManager::CurOlympicType = c.type;
+        abGroups.Set("div_olympic_type", c.type);
         GameEntry::Setting->SetBool(Constant::Setting::USE_FREE_BONUS, c.freeUsed);
         const int contest = c.unlocked ? 2 : 3;
         if (c.unlocked && !Unlocked(2))
@@ -115,7 +115,7 @@ TEST_F(ExtraRewardDialogTest, AnOfferNeedsAnAdExactlyWhenNoFreeEntryIsLeftAndThe
 
 TEST_F(ExtraRewardDialogTest, PlayingALockedContestWatchesTheAdThenStartsAndUnlocksIt)
 {
-    ABTestManager::CurOlympicType = ABTestManager::HasEntry;
+    abGroups.Set("div_olympic_type", ABTestManager::HasEntry);
     ReachMainForm();
     ExtraRewardDialog* offer = OpenOffer(4);
     ASSERT_NE(offer, nullptr);
@@ -141,7 +141,7 @@ TEST_F(ExtraRewardDialogTest, PlayingALockedContestWatchesTheAdThenStartsAndUnlo
 
 TEST_F(ExtraRewardDialogTest, AFailedAdOrNoThanksLeavesTheContestLockedAndNoStageStarted)
 {
-    ABTestManager::CurOlympicType = ABTestManager::HasEntry;
+    abGroups.Set("div_olympic_type", ABTestManager::HasEntry);
     CPAdManager::WatchRewardedAds = false;
     ReachMainForm();
     ExtraRewardDialog* offer = OpenOffer(5);

@@ -24,7 +24,7 @@ protected:
     // Level 2 with that speed test, tapped to start: the dialog is open.
     void OpenDialog(BeginSpeedType type)
     {
-        ABTestManager::CurSpeedType = static_cast<int>(type);
+        abGroups.Set("div_speeder", static_cast<int>(type));
         ReachMainForm(2);
         MainForm()->OnTapScreen();
         ASSERT_TRUE(RunUntil([&] { return Dialog() != nullptr; }));

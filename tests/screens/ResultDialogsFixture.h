@@ -11,6 +11,7 @@
 #include "gameplay/PlayerManager.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "support/AbGroups.h"
 
 namespace ScreensTest
 {
@@ -33,7 +34,6 @@ protected:
         using Mirova::ABTestManager;
         using Mirova::CPAdManager;
         ABTestManager::Interval = ABTestManager::InterstitialInterval::Experience2;
-        ABTestManager::CurOlympicType = ABTestManager::HasNotEntry;
         CPAdManager::WatchRewardedAds = true;
         CPAdManager::InterstitialRequests = 0;
         CPAdManager::LastInterstitialPlacement.clear();
@@ -52,6 +52,9 @@ protected:
     static Mirova::UserProxy& User() { return *Mirova::ProxyManager::UserProxy(); }
     // The first station of the level standing now: gone once the level is rebuilt.
     static Engine::Ref<Mirova::ChangePattern> FirstStation() { return Level()->patterns().front(); }
+
+    // The A/B groups the service answers: the default group unless a test sets one.
+    TestSupport::AbGroups abGroups;
 };
 
 }  // namespace ScreensTest

@@ -45,6 +45,7 @@
 #include "state/ItemProxy.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "support/AbGroups.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormRegistry.h"
 
@@ -72,9 +73,6 @@ protected:
     }
     static void ResetSwitches()
     {
-        ABTestManager::CurOlympicType = 0;
-        ABTestManager::HasDressingRoom = false;
-        ABTestManager::CurSpeedType = 0;
         ABTestManager::HasSuperStar = false;
         CPAdManager::WatchRewardedAds = false;  // most tests here play a failing ad
         CPAdManager::BannerRequests = 0;
@@ -179,13 +177,16 @@ protected:
             EXPECT_LT((icons[i]->GetTransform().GetPosition() - goal).Magnitude(), before[i]) << "icon " << i;
         }
     }
+
+    // The A/B groups the service answers: the default group unless a test sets one.
+    TestSupport::AbGroups abGroups;
 };
 }  // namespace
 
 TEST_F(UIMainFormTest, LevelOneShowsItsLevelThemeAndTitleAndNoEntranceBannerOrPanel)
 {
-    ABTestManager::HasDressingRoom = true;  // the level keeps them closed, whatever the switches say
-    ABTestManager::CurOlympicType = 2;
+    abGroups.Set("div_dressing_room", 1);  // the level keeps them closed, whatever the switches say
+    abGroups.Set("div_olympic_type", 2);
     ReachMainForm();
     EXPECT_TRUE(Shown("startUI"));
     EXPECT_FALSE(Shown("gamingUI"));
@@ -223,8 +224,8 @@ TEST_F(UIMainFormTest, EveryReturnToTheStartScreenSendsItsEventsAgainEvenAtTheSa
 
 TEST_F(UIMainFormTest, FromLevelTwoTheStartScreenOpensItsEntrancesAndAsksForTheBanner)
 {
-    ABTestManager::HasDressingRoom = true;
-    ABTestManager::CurOlympicType = 2;
+    abGroups.Set("div_dressing_room", 1);
+    abGroups.Set("div_olympic_type", 2);
     ReachMainForm(2);
     EXPECT_EQ(TextOf("startUI/levelBadge/levelText"), "Level 2");
     for (const char* shown : {"startUI/shop", "startUI/olympicBtn", "startUI/radicalRewardedAdsUI",
@@ -692,7 +693,7 @@ protected:
 
 TEST_F(UIMainFormWithProbeFormsTest, FromLevelTwoTheSpeedTestOpensTheSpeedDialogWhichStartsTheLevel)
 {
-    ABTestManager::CurSpeedType = 1;
+    abGroups.Set("div_speeder", 1);
     ReachMainForm(2);
     Form().OnTapScreen();
     ASSERT_TRUE(RunUntil([&] { return UIExtension::GetUIForm(*GameEntry::UI, UIFormType::PrepareFightUI); }));

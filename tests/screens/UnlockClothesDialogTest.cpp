@@ -86,7 +86,7 @@ TEST_F(UnlockClothesDialogTest, TheCloseGivesTheOutfitOnceBuildsTheNextLevelAndO
 {
     ReachLevel();
     // The level just finished (8) asks for the first contest's offer.
-    ABTestManager::CurOlympicType = ABTestManager::HasEntry;
+    abGroups.Set("div_olympic_type", ABTestManager::HasEntry);
     User().SetLevel(9);
     UnlockClothesDialog& dialog = CompleteTheOutfit();
     const Engine::Ref<ChangePattern> station = FirstStation();

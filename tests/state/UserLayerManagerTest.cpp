@@ -12,6 +12,7 @@
 #include "state/ItemProxy.h"
 #include "state/UserLayerManager.h"
 #include "state/UserProxy.h"
+#include "support/AbGroups.h"
 
 using namespace Mirova;
 
@@ -33,7 +34,6 @@ protected:
     void TearDown() override
     {
         UserLayerManager::DestroyInstance();
-        ABTestManager::CurDressupBackType = 0;
         StateFixture::TearDown();
     }
 
@@ -42,6 +42,9 @@ protected:
         EventManager::Instance().NotifyEvent(Constant::Event::GuiFormClose,
                                              {std::any(static_cast<int>(type))});
     }
+
+    // The A/B groups the service answers: the default group unless a test sets one.
+    TestSupport::AbGroups abGroups;
 };
 
 }  // namespace
@@ -87,7 +90,7 @@ TEST_F(UserLayerManagerTest, EveryMthDressingRoomCloseRequestsAnInterstitial)
     for (const Case& c : cases)
     {
         Settings().RemoveSetting(UserLayerManager::kDressingRoomCloseKey);
-        ABTestManager::CurDressupBackType = c.pacing;
+        abGroups.Set("div_dressroom_back", c.pacing);
         UserLayerManager::Init();
         std::vector<int> requestedAt;
         for (int close = 1; close <= 6; ++close)
@@ -106,7 +109,7 @@ TEST_F(UserLayerManagerTest, EveryMthDressingRoomCloseRequestsAnInterstitial)
 
 TEST_F(UserLayerManagerTest, TheStoredCountCarriesOnAndOtherFormsAreNotCounted)
 {
-    ABTestManager::CurDressupBackType = 3;
+    abGroups.Set("div_dressroom_back", 3);
     Settings().SetInt("FormCloseForm_DressingRoomUI", 4);
     UserLayerManager::Init();
 
@@ -126,7 +129,7 @@ TEST_F(UserLayerManagerTest, TheStoredCountCarriesOnAndOtherFormsAreNotCounted)
 
 TEST_F(UserLayerManagerTest, TheListenerLivesAsLongAsTheManager)
 {
-    ABTestManager::CurDressupBackType = 1;
+    abGroups.Set("div_dressroom_back", 1);
     EventManager& bus = EventManager::Instance();
     const std::size_t before = bus.ListenerCount(Constant::Event::GuiFormClose);
     UserLayerManager::Init();
