@@ -42,8 +42,8 @@ struct Options
     bool showHelp = false;
     bool headless = false;
     bool verbose = false;
-    std::optional<long> frames;  // stop after this many frames (window or headless)
-    std::string script;          // headless: console commands from this file ("-": stdin)
+    std::optional<long> frames;   // stop after this many frames (window or headless)
+    std::string script;           // headless: console commands from this file ("-": stdin)
     std::optional<int> autoplay;  // the bot plays this many levels (in the window when there is one)
     AutoplayStrategy strategy = AutoplayStrategy::Smart;
     AutoplayClaim claim = AutoplayClaim::Plain;
@@ -62,6 +62,9 @@ struct Options
     // A/B parameters the publisher SDK stand-in answers (--ab name=value), in order; a later
     // name wins.
     std::vector<std::pair<std::string, std::string>> abParams;
+    // Where the remote-config values come from: a file, else an address (else the build setting).
+    std::string remoteConfigFile;
+    std::string remoteConfigUrl;
 };
 
 // Parses argv; on a bad command line answers nothing and fills `error`.
