@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/services/DesktopPublisherBridge.h"
+#include "platform/services/UrlOpener.h"
 
 namespace MirovaApp
 {
@@ -62,7 +63,8 @@ const char* UsageText()
     return "usage: mirova [--headless] [--frames N] [--script FILE|-] [--data-dir DIR] [--resources DIR] "
            "[--seed N]\n"
            "              [--autoplay N [--strategy smart|random|idle] [--claim plain|ad] [--skip-fails]]\n"
-           "              [--lang NAME] [--ab NAME=VALUE]... [--ads SETTINGS] [--verbose]\n"
+           "              [--lang NAME] [--ab NAME=VALUE]... [--ads SETTINGS] [--remote-config FILE]\n"
+           "              [--remote-config-url URL] [--verbose]\n"
            "              [--screenshot-dir DIR [--screenshot-every SECONDS]] [--quit-after SECONDS]\n"
            "              [--version] [--help]\n"
            "  (no --headless)  open the window; without a display, run headless instead\n"
@@ -88,8 +90,12 @@ const char* UsageText()
            "                   (chances 0..1 that a load brings an ad and that a shown one fails), load,\n"
            "                   rewarded, interstitial and banner (seconds: to load, to show, between banner\n"
            "                   refreshes); default fill=1,fail=0,load=0.5s,rewarded=5s,interstitial=2s,banner=30s\n"
+           "  --remote-config FILE  remote-config values from FILE (a JSON object of keys to texts)\n"
+           "  --remote-config-url URL  remote-config values from an http/https address (over the build\n"
+           "                   setting RemoteConfigUrl; --remote-config wins over both)\n"
            "  --verbose        copy every log line to stderr\n"
-           "  --screenshot-dir DIR      window: PNG screenshots (shot-0001.png, ...) go to DIR; F12 takes one\n"
+           "  --screenshot-dir DIR      window: PNG screenshots (shot-0001.png, ...) go to DIR; F12 takes "
+           "one\n"
            "  --screenshot-every SECONDS  window: one screenshot every SECONDS of real time\n"
            "  --quit-after SECONDS      window: close after SECONDS of real time\n";
 }
@@ -132,7 +138,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             options.frames = frames;
         }
-        else if (arg == "--data-dir" || arg == "--resources" || arg == "--script")
+        else if (arg == "--data-dir" || arg == "--resources" || arg == "--script" ||
+                 arg == "--remote-config" || arg == "--remote-config-url")
         {
             const std::string* v = value(arg.c_str());
             if (!v)
@@ -143,9 +150,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = arg + " needs a non-empty value";
                 return std::nullopt;
             }
-            (arg == "--data-dir" ? options.dataDir
-             : arg == "--script" ? options.script
-                                 : options.resourcesDir) = *v;
+            if (arg == "--remote-config-url" && !Services::UrlOpener::IsWebAddress(*v))
+            {
+                error = "--remote-config-url takes an http or https address, not '" + v->substr(0, 200) + "'";
+                return std::nullopt;
+            }
+            (arg == "--data-dir"            ? options.dataDir
+             : arg == "--script"            ? options.script
+             : arg == "--remote-config"     ? options.remoteConfigFile
+             : arg == "--remote-config-url" ? options.remoteConfigUrl
+                                            : options.resourcesDir) = *v;
         }
         else if (arg == "--autoplay")
         {
@@ -226,8 +240,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.language = Framework::ParseLanguageOrLocale(*v);
             if (!options.language)
             {
-                error = "--lang takes a language name (English, Japanese, ...) or a locale (ja_JP.UTF-8), not '" +
-                        *v + "'";
+                error =
+                    "--lang takes a language name (English, Japanese, ...) or a locale (ja_JP.UTF-8), not '" +
+                    *v + "'";
                 return std::nullopt;
             }
         }

@@ -43,8 +43,8 @@ struct Options
     bool showHelp = false;
     bool headless = false;
     bool verbose = false;
-    std::optional<long> frames;  // stop after this many frames (window or headless)
-    std::string script;          // headless: console commands from this file ("-": stdin)
+    std::optional<long> frames;   // stop after this many frames (window or headless)
+    std::string script;           // headless: console commands from this file ("-": stdin)
     std::optional<int> autoplay;  // the bot plays this many levels (in the window when there is one)
     AutoplayStrategy strategy = AutoplayStrategy::Smart;
     AutoplayClaim claim = AutoplayClaim::Plain;
@@ -65,6 +65,9 @@ struct Options
     std::vector<std::pair<std::string, std::string>> abParams;
     // The ad network stand-in's fill, failure and timings (--ads); its draws are seeded by --seed.
     Services::AdNetworkSettings ads;
+    // Where the remote-config values come from: a file, else an address (else the build setting).
+    std::string remoteConfigFile;
+    std::string remoteConfigUrl;
 };
 
 // Parses argv; on a bad command line answers nothing and fills `error`.

@@ -27,7 +27,12 @@
 #include "platform/framework/Language.h"
 #include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
+#include "platform/services/DesktopRemoteConfigClient.h"
+#include "platform/services/RemoteConfig.h"
+#include "shell/BuildInfo.h"
+#include "shell/BuiltinDataComponent.h"
 #include "shell/GameComponents.h"
+#include "shell/GameEntry.h"
 #include "state/TimeUtils.h"
 
 namespace
@@ -202,6 +207,17 @@ int main(int argc, char** argv)
     // own seeded by --seed, and the world's AdNetworkView moves it on every frame.
     Services::DesktopAdNetwork ads(options->ads, options->seed);
     Services::InstallAdNetwork(&ads);
+    // The remote-config source: the file, else the address of the flag, else the build setting's
+    // (read when the fetch starts, after the launch has loaded the build info).
+    Services::DesktopRemoteConfigClient remoteConfig(
+        {options->remoteConfigFile, options->remoteConfigUrl,
+         []
+         {
+             const Mirova::BuildInfo* build =
+                 Mirova::GameEntry::BuiltinData ? Mirova::GameEntry::BuiltinData->BuildInfo() : nullptr;
+             return build ? build->RemoteConfigUrl : std::string();
+         }});
+    Services::RemoteConfig::Install(&remoteConfig);
     // Everything but --headless opens the window when it can.
     std::optional<int> rc;
     if (!options->headless)
@@ -209,6 +225,7 @@ int main(int argc, char** argv)
     if (!rc)
         rc = RunHeadless(*options);
     Services::InstallAdNetwork(nullptr);
+    Services::RemoteConfig::Install(nullptr);
     Tarnel::Tarnel::Install(nullptr);
     if (echoWarnings >= 0)
         Engine::Log::Unsubscribe(echoWarnings);

@@ -10,6 +10,7 @@
 
 #include <any>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -25,6 +26,7 @@
 #include "console/ConsoleCalls.h"
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
+#include "console/ConsoleRemote.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -470,6 +472,20 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              if (!args.empty())
                  return Error("level takes no arguments");
              return ConsoleLevel::Describe(result, error) ? Ok(result) : Error(error);
+         }},
+        {"remote",
+         [this](const Args& args)
+         {
+             // `remote wait [SECONDS]` first runs frames until the fetch has answered, for at most
+             // SECONDS of real time (a download runs on the wall clock, frames on the game's).
+             const auto seconds = args.size() == 2 ? ParseWhole(args[1]) : std::optional<long>(15);
+             if (!(args.empty() || (args[0] == "wait" && args.size() <= 2 && seconds && *seconds > 0)))
+                 return Error("remote takes: remote [wait [SECONDS]]");
+             if (!args.empty())
+                 ConsoleRemote::WaitForFetch(std::chrono::seconds(*seconds), [this] { RunFrames(1); });
+             json result;
+             std::string error;
+             return ConsoleRemote::Describe(result, error) ? Ok(result) : Error(error);
          }},
         {"pause",
          [this](const Args& args)

@@ -1,5 +1,5 @@
 // BuildInfo: what the build says about itself, read from the build-info text asset as JSON.
-// The endpoints are build settings; no game code reads them yet.
+// The endpoints are build settings.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,6 +17,8 @@ struct BuildInfo
     std::string StandaloneAppUrl;
     std::string IosAppUrl;
     std::string AndroidAppUrl;
+    // The desktop remote-config source's address (empty: none); --remote-config-url overrides it.
+    std::string RemoteConfigUrl;
 };
 
 // Absent members keep their defaults; JSON that is no object (std::invalid_argument) or a member

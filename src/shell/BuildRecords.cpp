@@ -28,6 +28,7 @@ void from_json(const nlohmann::json& json, BuildInfo& info)
     Read(json, "StandaloneAppUrl", info.StandaloneAppUrl);
     Read(json, "IosAppUrl", info.IosAppUrl);
     Read(json, "AndroidAppUrl", info.AndroidAppUrl);
+    Read(json, "RemoteConfigUrl", info.RemoteConfigUrl);
 }
 
 void to_json(nlohmann::json& json, const BuildInfo& info)
@@ -37,7 +38,8 @@ void to_json(nlohmann::json& json, const BuildInfo& info)
             {"CheckVersionUrl", info.CheckVersionUrl},
             {"StandaloneAppUrl", info.StandaloneAppUrl},
             {"IosAppUrl", info.IosAppUrl},
-            {"AndroidAppUrl", info.AndroidAppUrl}};
+            {"AndroidAppUrl", info.AndroidAppUrl},
+            {"RemoteConfigUrl", info.RemoteConfigUrl}};
 }
 
 void from_json(const nlohmann::json& json, VersionInfo& info)

@@ -152,9 +152,9 @@ TEST(AppOptions, TheBotClaimsPlainlyAndRetriesUnlessToldToClaimByAdOrSkip)
 TEST(AppOptions, ScreenshotsAndQuitAfterAreWindowOptionsInSeconds)
 {
     std::string error;
-    auto options = ParseOptions({"--autoplay", "1", "--screenshot-dir", "shots", "--screenshot-every", "0.5",
-                                 "--quit-after", "20"},
-                                error);
+    auto options = ParseOptions(
+        {"--autoplay", "1", "--screenshot-dir", "shots", "--screenshot-every", "0.5", "--quit-after", "20"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->screenshotDir, "shots");
     EXPECT_DOUBLE_EQ(options->screenshotEvery, 0.5);
@@ -276,5 +276,39 @@ TEST(AppOptions, AdsTakesTheNetworkSettingsWithDefaultsAndRefusesBadText)
     {
         EXPECT_FALSE(ParseOptions(c.args, error));
         EXPECT_EQ(error, c.args.size() == 1 ? std::string(c.error) : prefix + c.error);
+    }
+}
+
+TEST(AppOptions, RemoteConfigTakesAFileAndAWebAddressOnly)
+{
+    std::string error;
+    auto options = ParseOptions(
+        {"--remote-config", "values.json", "--remote-config-url", "http://127.0.0.1:8080/remote.json"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->remoteConfigFile, "values.json");
+    EXPECT_EQ(options->remoteConfigUrl, "http://127.0.0.1:8080/remote.json");
+    options = ParseOptions({}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->remoteConfigFile, "");
+    EXPECT_EQ(options->remoteConfigUrl, "");
+
+    struct Case
+    {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--remote-config"}, "--remote-config needs a value"},
+        {{"--remote-config", ""}, "--remote-config needs a non-empty value"},
+        {{"--remote-config-url", "file:///etc/passwd"},
+         "--remote-config-url takes an http or https address, not 'file:///etc/passwd'"},
+        {{"--remote-config-url", "http://"},
+         "--remote-config-url takes an http or https address, not 'http://'"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(ParseOptions(c.args, error));
+        EXPECT_EQ(error, c.error);
     }
 }

@@ -10,12 +10,14 @@ using namespace Mirova;
 TEST(ShellBuildRecords, MembersReadByNameAbsentOnesKeepTheirDefaultsAndWrongOnesThrow)
 {
     const auto build = nlohmann::json::parse(R"({"GameVersion": "1.2.0", "InternalGameVersion": 12,
-        "AndroidAppUrl": "https://example.com/app", "Unknown": true})")
+        "AndroidAppUrl": "https://example.com/app", "RemoteConfigUrl": "http://127.0.0.1:1/r.json", "Unknown": true})")
                            .get<BuildInfo>();
     EXPECT_EQ(build.GameVersion, "1.2.0");
     EXPECT_EQ(build.InternalGameVersion, 12);
     EXPECT_EQ(build.AndroidAppUrl, "https://example.com/app");
     EXPECT_TRUE(build.CheckVersionUrl.empty());
+    EXPECT_EQ(build.RemoteConfigUrl, "http://127.0.0.1:1/r.json");
+    EXPECT_EQ(nlohmann::json(build).get<BuildInfo>().RemoteConfigUrl, build.RemoteConfigUrl);
     EXPECT_EQ(nlohmann::json(build).get<BuildInfo>().InternalGameVersion, 12);
 
     VersionInfo version;
