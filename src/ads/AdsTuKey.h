@@ -35,4 +35,8 @@ inline constexpr std::string_view walk_level_fail_skip_R = "walk_level_fail_skip
 // The clothes-unlock dialog: its claim by ad, and the interstitial of its close.
 inline constexpr std::string_view walk_level_clothes_unlock_R = "walk_level_clothes_unlock_R";
 inline constexpr std::string_view walk_level_clothes_unlock_F = "walk_level_clothes_unlock_F";
+// The shop's rewarded ads that unlock an entry: skins, bodies, and every other kind.
+inline constexpr std::string_view walk_shop_character_unlock_R = "walk_shop_character_unlock_R";
+inline constexpr std::string_view walk_shop_skin_unlock_R = "walk_shop_skin_unlock_R";
+inline constexpr std::string_view walk_shop_outfit_unlock_R = "walk_shop_outfit_unlock_R";
 }  // namespace Mirova::AdsTuKey

@@ -54,6 +54,8 @@
 #include "shell/ProcedureLaunch.h"
 #include "shell/ProcedurePreload.h"
 #include "shop/ChangeShoesButton.h"
+#include "shop/ShopCell.h"
+#include "shop/ShopUI.h"
 #include "ui/UIFormComponents.h"
 
 namespace Mirova
@@ -79,6 +81,8 @@ void RegisterGameComponents()
     registry.Register<UIMainForm>();
     registry.Register<TitleText>();
     registry.Register<ChangeShoesButton>();
+    registry.Register<ShopCell>();
+    registry.Register<ShopUI>();
     registry.Register<GamePropsInnerUI>();
     registry.Register<GamePropItem>();
     registry.Register<AttributeUI>();
