@@ -54,6 +54,8 @@
 #include "shell/ProcedureLaunch.h"
 #include "shell/ProcedurePreload.h"
 #include "shop/ChangeShoesButton.h"
+#include "shop/ClothesDebugUI.h"
+#include "shop/RandomShoesUI.h"
 #include "ui/UIFormComponents.h"
 
 namespace Mirova
@@ -79,6 +81,10 @@ void RegisterGameComponents()
     registry.Register<UIMainForm>();
     registry.Register<TitleText>();
     registry.Register<ChangeShoesButton>();
+    registry.Register<RandomShoesUI>();
+    registry.Register<RandomShoesButton>();
+    registry.Register<ClothesDebugUI>();
+    registry.Register<ClothesDebugButton>();
     registry.Register<GamePropsInnerUI>();
     registry.Register<GamePropItem>();
     registry.Register<AttributeUI>();
