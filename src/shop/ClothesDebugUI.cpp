@@ -114,10 +114,11 @@ void ClothesDebugUI::OnOpen(const UserData& userData)
     GuiForm::OnOpen(userData);
     LoadModel();
     CPAdManager::hideBannerAD();
-    if (EasyInput::HasInstance() && !m_Listening)
+    // The touch input is made on first use; nothing else may have asked for it yet.
+    if (EasyInput* input = m_Listening ? nullptr : EasyInput::Instance())
     {
-        EasyInput::Instance()->Register(this);
-        EasyInput::Instance()->AddIgnoreUI(ignoreUIGo.Get());
+        input->Register(this);
+        input->AddIgnoreUI(ignoreUIGo.Get());
         m_Listening = true;
     }
     if (Framework::UIComponent* ui = UIExtension::GetUIComponent())
@@ -195,8 +196,10 @@ void ClothesDebugUI::Dress(const DRBodyParts& row)
 
 void ClothesDebugUI::OnMouseMove(Engine::Vector2 delta)
 {
+    // The touch input reports every held frame, still ones too: a turn by nothing would hold
+    // off the next real move for the whole turn.
     CharacterBase* model = Player.Get();
-    if (!model || isRotating)
+    if (!model || isRotating || delta.x == 0)
         return;
     Engine::Transform& t = model->GetTransform();
     Engine::Vector3 to = t.GetLocalEulerAngles();

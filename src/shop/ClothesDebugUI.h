@@ -79,7 +79,8 @@ public:
     void OnMouseDown() override {}
     void OnMouseUp() override {}
     void OnMouseClick() override {}
-    // Turns the model to its y angle - dx * RotateSpeed over RotateSeconds, unless a turn runs.
+    // Turns the model to its y angle - dx * RotateSpeed over RotateSeconds, unless a turn runs
+    // or dx is 0.
     void OnMouseMove(Engine::Vector2 delta) override;
 
     CharacterBase* Model() const { return Player.Get(); }

@@ -4,6 +4,7 @@
 // drag, the reset, and the touch input left as it was once the form closes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,10 +14,12 @@
 #include "data/rows/DRBodyParts.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/EasyInput.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/DataTableComponent.h"
 #include "shell/Constant.h"
@@ -194,4 +197,35 @@ TEST_F(ClothesDebugUITest, ADragTurnsTheModelAndResetLoadsAFreshOne)
     ASSERT_NE(form.Model(), nullptr);
     EXPECT_EQ(Models(form), 1);
     EXPECT_NE(Shown(*form.Model(), ClothesType::Shoes), "shoes_cowgirl_1") << "a fresh model";
+}
+
+TEST_F(ClothesDebugUITest, AFingerDraggedOverTheStageTurnsTheModelAndNotOnceTheFormIsClosed)
+{
+    ReachMainForm();
+    ClothesDebugUI& form = OpenPreview();
+    const Engine::Rect stage = Node(form, "stage")->GetComponent<Engine::RectTransform>()->GetWorldRect();
+    const Engine::Vector2 centre{stage.x + stage.width / 2, stage.y + stage.height / 2};
+    // Press, move sideways over a few frames, release; answers how far the model turned.
+    const auto drag = [&](CharacterBase& model)
+    {
+        const float before = model.GetTransform().GetLocalEulerAngles().y;
+        world->GetInput().InjectPointerDown(centre);
+        Frames(1);
+        for (int i = 1; i <= 4; ++i)
+        {
+            world->GetInput().InjectPointerMove({centre.x + 30.0f * static_cast<float>(i), centre.y});
+            Frames(4);
+        }
+        world->GetInput().InjectPointerUp({centre.x + 120, centre.y});
+        Frames(6);
+        return model.GetTransform().GetLocalEulerAngles().y - before;
+    };
+    CharacterBase& model = *form.Model();
+    EXPECT_GT(std::abs(drag(model)), 1.0f) << "the stage lets the touch through to the model";
+
+    // Closed, the touch input no longer reaches a listener of the form.
+    const std::size_t listening = EasyInput::Instance()->GetListenerCount();
+    UIExtension::CloseUIForm(*GameEntry::UI, form);
+    Frames(2);
+    EXPECT_EQ(EasyInput::Instance()->GetListenerCount(), listening - 1);
 }
