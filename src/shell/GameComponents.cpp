@@ -56,6 +56,8 @@
 #include "shop/ChangeShoesButton.h"
 #include "shop/ShopCell.h"
 #include "shop/ShopUI.h"
+#include "shop/ClothesDebugUI.h"
+#include "shop/RandomShoesUI.h"
 #include "ui/UIFormComponents.h"
 
 namespace Mirova
@@ -83,6 +85,10 @@ void RegisterGameComponents()
     registry.Register<ChangeShoesButton>();
     registry.Register<ShopCell>();
     registry.Register<ShopUI>();
+    registry.Register<RandomShoesUI>();
+    registry.Register<RandomShoesButton>();
+    registry.Register<ClothesDebugUI>();
+    registry.Register<ClothesDebugButton>();
     registry.Register<GamePropsInnerUI>();
     registry.Register<GamePropItem>();
     registry.Register<AttributeUI>();
