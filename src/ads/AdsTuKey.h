@@ -39,4 +39,6 @@ inline constexpr std::string_view walk_level_clothes_unlock_F = "walk_level_clot
 inline constexpr std::string_view walk_shop_character_unlock_R = "walk_shop_character_unlock_R";
 inline constexpr std::string_view walk_shop_skin_unlock_R = "walk_shop_skin_unlock_R";
 inline constexpr std::string_view walk_shop_outfit_unlock_R = "walk_shop_outfit_unlock_R";
+// The scratch card's unlock.
+inline constexpr std::string_view walk_level_open_scratch_R = "walk_level_open_scratch_R";
 }  // namespace Mirova::AdsTuKey

@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <any>
 #include <charconv>
 #include <chrono>
@@ -33,6 +34,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/ScratchCover.h"
 #include "platform/engine/ui/UI.h"
 #include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/SettingComponent.h"
@@ -291,6 +293,12 @@ json WidgetJson(const Engine::SceneObject& object)
         node["sprite"] = image->GetSprite();
     if (const auto* selectable = object.GetComponent<Engine::Selectable>())
         node["interactable"] = selectable->IsInteractable();
+    // An erasable cover: its erased share (four decimals) and whether the pointer scratches it.
+    if (const auto* cover = object.GetComponent<Engine::ScratchCover>())
+    {
+        node["erased"] = std::round(static_cast<double>(cover->GetErasedFraction()) * 10000) / 10000;
+        node["scratching"] = cover->GetOperation();
+    }
     json children = json::array();
     for (std::size_t i = 0; i < object.GetChildCount(); ++i)
         children.push_back(WidgetJson(*object.GetChild(i)));
@@ -384,6 +392,37 @@ std::string TapCommand(Engine::World& world, const std::vector<std::string>& arg
     return Ok();
 }
 
+// A press at the first point, moves in STEPS equal steps to the second and a release there
+// (pixels, origin bottom-left), through the world's input as the window sends a mouse drag.
+std::string DragCommand(Engine::World& world, const std::vector<std::string>& args,
+                        const std::function<void()>& frame)
+{
+    constexpr long kMaxSteps = 200;
+    std::vector<std::optional<float>> points;
+    for (std::size_t i = 0; i < 4 && i < args.size(); ++i)
+        points.push_back(ParsePixels(args[i]));
+    const std::optional<long> steps = args.size() == 5 ? ParseWhole(args[4]) : std::optional<long>(10);
+    if ((args.size() != 4 && args.size() != 5) ||
+        std::any_of(points.begin(), points.end(), [](const auto& p) { return !p; }) || !steps || *steps < 1 ||
+        *steps > kMaxSteps)
+        return Error(
+            "drag takes: drag X1 Y1 X2 Y2 [STEPS] (screen pixels, origin at the bottom left; 1 to 200 "
+            "steps, 10 unless told)");
+    const Engine::Vector2 from{*points[0], *points[1]}, to{*points[2], *points[3]};
+    Engine::Input& input = world.GetInput();
+    input.InjectPointerDown(from);
+    // One move a frame, as a real drag arrives.
+    for (long i = 1; i <= *steps; ++i)
+    {
+        input.InjectPointerMove(
+            Engine::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(*steps)));
+        RunInputFrames(input, frame);
+    }
+    input.InjectPointerUp(to);
+    RunInputFrames(input, frame);
+    return Ok();
+}
+
 // A press and release of a key ("Escape", "Back", "Return", "A", "F1", ...).
 std::string KeyCommand(Engine::World& world, const std::vector<std::string>& args,
                        const std::function<void()>& frame)
@@ -455,6 +494,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
         {"ab", bind(&GameConsole::Ab)},
         {"tap", [this](const Args& args) { return TapCommand(m_World, args, [this] { RunFrames(1); }); }},
         {"key", [this](const Args& args) { return KeyCommand(m_World, args, [this] { RunFrames(1); }); }},
+        {"drag", [this](const Args& args) { return DragCommand(m_World, args, [this] { RunFrames(1); }); }},
         {"character",
          [this](const Args& args)
          {

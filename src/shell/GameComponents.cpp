@@ -27,6 +27,9 @@
 #include "resources/AutoDestroy.h"
 #include "resources/PoolPrefabBase.h"
 #include "resources/PrefabPoolManager.h"
+#include "rewards/ScratchCardUI.h"
+#include "rewards/ScratchCell.h"
+#include "rewards/ScratchGuideHand.h"
 #include "screens/AttributeButton.h"
 #include "screens/AttributeUI.h"
 #include "screens/ComboProgressUI.h"
@@ -123,6 +126,9 @@ void RegisterGameComponents()
     registry.Register<SportCell>();
     registry.Register<ExtraRewardDialog>();
     registry.Register<GeneralRewardDialog>();
+    registry.Register<ScratchCardUI>();
+    registry.Register<ScratchCell>();
+    registry.Register<ScratchGuideHand>();
     registry.Register<CurrencyCell>();
     registry.Register<CurrencyGroup>();
     RegisterUIFormComponents();

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/UIComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ui/ScratchCover.h"
 #include "platform/engine/ui/UI.h"
 
 namespace Engine
@@ -34,6 +35,7 @@ void RegisterUIComponents()
     registry.Register<LayoutElement>();
     registry.Register<ContentSizeFitter>();
     registry.Register<InputField>();
+    registry.Register<ScratchCover>();
     registry.Register<EventSystem>();
 }
 
