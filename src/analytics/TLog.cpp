@@ -340,6 +340,15 @@ void TLog::ad_shown(int count)
     Send(fmt::format("ad_shown_{0}", count));
 }
 
+void TLog::mrv_ad(std::string_view name,
+                  std::initializer_list<std::pair<std::string_view, std::string_view>> params)
+{
+    Begin();
+    for (const auto& [key, value] : params)
+        Put(key, value);
+    Send(std::string(name));
+}
+
 void TLog::track_source(std::string_view media_source)
 {
     Begin();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,6 +96,10 @@ public:
                               std::string_view ad_target_app, std::string_view ad_link);
     // A full-screen ad dismissed: "ad_shown_{count}" (no parameters).
     static void ad_shown(int count);
+    // An ad step of the ad manager (mrv_ad_request, mrv_ad_should_show, mrv_ad_shown,
+    // mrv_ad_click) with its text parameters in the order given.
+    static void mrv_ad(std::string_view name,
+                       std::initializer_list<std::pair<std::string_view, std::string_view>> params);
     // The install's media source as the native side reported it.
     static void track_source(std::string_view media_source);
 

@@ -3,7 +3,7 @@
 #include "console/GameConsole.h"
 
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -544,7 +544,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              {
                  json result;
                  std::string error;
-                 const bool done = args.empty()              ? ConsoleAds::Describe(result, error)
+                 const bool done = args.empty()         ? ConsoleAds::Describe(result, error)
                                    : args[0] == "close" ? ConsoleAds::Close(result, error)
                                                         : ConsoleAds::Click(result, error);
                  return done ? Ok(result) : Error(error);
@@ -554,8 +554,8 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  return Error("ads takes: ads, ads close, ads click or ads rewarded watch|fail");
              if (args.size() != 2 || (args[1] != "watch" && args[1] != "fail"))
                  return Error("ads takes: ads rewarded watch|fail");
-             CPAdManager::WatchRewardedAds = args[1] == "watch";
-             return Ok({{"rewarded", CPAdManager::WatchRewardedAds ? "watch" : "fail"}});
+             AdStandIn::WatchRewardedAds = args[1] == "watch";
+             return Ok({{"rewarded", AdStandIn::WatchRewardedAds ? "watch" : "fail"}});
          }},
         {"pick",
          [](const Args& args)

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "ads/ABTestManager.h"
+#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
-#include "ads/CPAdManager.h"
 #include "data/rows/DRAIDecision.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
@@ -209,17 +209,17 @@ void PlayerManager::NextStep()
         m_currentStep = m_stepToLookAd + 1;
         Engine::Ref<PlayerManager> self(this);
         // The ad manager always calls back (at once when no ad is shown), so the walk resumes.
-        CPAdManager::showInterstitialAD(AdsTuKey::walk_level_middle_F,
-                                        CPAdManager::InterstitialValType::ValTypeUnlimit,
-                                        [self](bool)
-                                        {
-                                            PlayerManager* manager = self.Get();
-                                            if (!manager)
-                                                return;
-                                            manager->m_GamePause = false;
-                                            if (manager->m_currentStep > 1)
-                                                manager->SettleOnePart();
-                                        });
+        AdStandIn::showInterstitialAD(AdsTuKey::walk_level_middle_F,
+                                      AdStandIn::InterstitialValType::ValTypeUnlimit,
+                                      [self](bool)
+                                      {
+                                          PlayerManager* manager = self.Get();
+                                          if (!manager)
+                                              return;
+                                          manager->m_GamePause = false;
+                                          if (manager->m_currentStep > 1)
+                                              manager->SettleOnePart();
+                                      });
         return;
     }
     ++m_currentStep;

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "ads/ABTestManager.h"
+#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
-#include "ads/CPAdManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/framework/SettingComponent.h"
@@ -101,8 +101,8 @@ void UserLayerManager::OnUGUIFormClose(const EventArgs& args)
 
     const int pacing = ABTestManager::CurDressupBackType();
     if (pacing >= 1 && pacing <= 3 && count % pacing == 0)
-        CPAdManager::showInterstitialAD(AdsTuKey::walk_level_back_F,
-                                        CPAdManager::InterstitialValType::ValTypeDressuproom);
+        AdStandIn::showInterstitialAD(AdsTuKey::walk_level_back_F,
+                                      AdStandIn::InterstitialValType::ValTypeDressuproom);
 }
 
 }  // namespace Mirova

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "analytics/TLog.h"
 #include "analytics/Tarnel.h"
 #include "console/GameConsole.h"
@@ -172,14 +172,14 @@ TEST_F(GameConsoleTest, ConsoleSwitchesHowRewardedAdsAnswer)
     int fails = 0;
     const auto request = [&]
     {
-        Mirova::CPAdManager::ShowRewardedAD(
+        Mirova::AdStandIn::ShowRewardedAD(
             "test_R", {}, {}, {}, [&](const std::string&, const Mirova::AdReward&) { ++rewards; },
             [&](const std::string&, int) { ++fails; });
     };
     EXPECT_EQ(console.Execute("ads rewarded fail"), R"(ok {"rewarded":"fail"})");
     request();
     EXPECT_EQ(console.Execute("ads rewarded maybe"), "error ads takes: ads rewarded watch|fail");
-    EXPECT_FALSE(Mirova::CPAdManager::WatchRewardedAds) << "a refused line changes nothing";
+    EXPECT_FALSE(Mirova::AdStandIn::WatchRewardedAds) << "a refused line changes nothing";
     EXPECT_EQ(console.Execute("ads rewarded watch"), R"(ok {"rewarded":"watch"})");
     request();
     EXPECT_EQ(rewards, 1);

@@ -9,7 +9,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "analytics/TLog.h"
 #include "contest/LeaderBoardUI.h"
 #include "contest/LeaderBoardUIData.h"
@@ -72,10 +72,10 @@ protected:
     static void Reset()
     {
         ABTestManager::Interval = ABTestManager::InterstitialInterval::Experience2;
-        CPAdManager::InterstitialRequests = 0;
-        CPAdManager::LastInterstitialPlacement.clear();
-        CPAdManager::BannerRequests = 0;
-        CPAdManager::LastBannerPlacement.clear();
+        AdStandIn::InterstitialRequests = 0;
+        AdStandIn::LastInterstitialPlacement.clear();
+        AdStandIn::BannerRequests = 0;
+        AdStandIn::LastBannerPlacement.clear();
         TLog::ClearRecentEvents();
     }
 
@@ -318,7 +318,7 @@ TEST_F(LeaderBoardUITest, ClosingAsksForTheIntervalGroupsInterstitialThenGoesOnO
         ABTestManager::Interval = c.group;
         User().ResetUnlockClothes();  // an unlock completed by the first case would take the way on
         LeaderBoardUI& board = OpenAfterWin(120);
-        EXPECT_FALSE(CPAdManager::BannerShown) << "the banner stays hidden while the board is open";
+        EXPECT_FALSE(AdStandIn::BannerShown) << "the banner stays hidden while the board is open";
         auto& close = *board.GetSceneObject().Find("closeButton")->GetComponent<Engine::Button>();
         EXPECT_FALSE(close.IsInteractable()) << "the close button waits 2 s";
         Seconds(1.0);
@@ -330,14 +330,13 @@ TEST_F(LeaderBoardUITest, ClosingAsksForTheIntervalGroupsInterstitialThenGoesOnO
 
         ASSERT_TRUE(close.Click());
         EXPECT_EQ(Board(), nullptr);
-        EXPECT_TRUE(CPAdManager::BannerShown);
-        EXPECT_EQ(CPAdManager::LastBannerPlacement, "walk_level_banner_M");
-        EXPECT_EQ(CPAdManager::InterstitialRequests, c.interstitials);
+        EXPECT_TRUE(AdStandIn::BannerShown);
+        EXPECT_EQ(AdStandIn::LastBannerPlacement, "walk_level_banner_M");
+        EXPECT_EQ(AdStandIn::InterstitialRequests, c.interstitials);
         if (c.interstitials > 0)
         {
-            EXPECT_EQ(CPAdManager::LastInterstitialPlacement, "walk_level_finish_get_F");
-            EXPECT_EQ(CPAdManager::LastInterstitialValType,
-                      CPAdManager::InterstitialValType::ValTypeFinshLevel3);
+            EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_finish_get_F");
+            EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeFinshLevel3);
         }
         // The way on is the success dialog with the level's points, opened once.
         ASSERT_TRUE(RunUntil([] { return Success() != nullptr; }));

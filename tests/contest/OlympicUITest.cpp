@@ -142,8 +142,8 @@ TEST_F(OlympicUITest, ALockedTileUnlocksByItsAdThenEntersTheContest)
     const DROlympicConfig* row = tile->Config();
     ASSERT_TRUE(tile->GetSceneObject().IsActiveInHierarchy());
     tile->GetSceneObject().GetComponent<Engine::Button>()->Click();  // the tile's own tap
-    EXPECT_EQ(CPAdManager::RewardedRequests, 1);
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_oly_beauty_R");
+    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_oly_beauty_R");
     EXPECT_TRUE(Contests().GetOlympicData(row->Id())->Showad);
     EXPECT_FALSE(ShownIn(*tile, "imgAd")) << "the tile was refreshed";
     EXPECT_EQ(PlayerManager::Instance()->OlympicId(), row->Id());
@@ -156,12 +156,12 @@ TEST_F(OlympicUITest, ALockedTileUnlocksByItsAdThenEntersTheContest)
 TEST_F(OlympicUITest, AFailingAdLeavesTheTileLockedAndTheListOpen)
 {
     ReachStartScreen();
-    CPAdManager::WatchRewardedAds = false;
+    AdStandIn::WatchRewardedAds = false;
     OlympicUI* list = OpenFromMainForm();
     ASSERT_NE(list, nullptr);
     SportCell* tile = Tile(*list, 0);
     tile->OnPointerClick();
-    EXPECT_EQ(CPAdManager::RewardedRequests, 1);
+    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
     EXPECT_FALSE(Contests().GetOlympicData(tile->Config()->Id())->Showad);
     EXPECT_TRUE(ShownIn(*tile, "imgAd"));
     EXPECT_EQ(List(), list);
@@ -188,7 +188,7 @@ TEST_F(OlympicUITest, OpenTilesShowTheirLastMedalAndEnterWithoutAnAd)
     SportCell* tile = Tile(*list, 2);
     const std::string theme = tile->Config()->SportsType;
     tile->OnPointerClick();
-    EXPECT_EQ(CPAdManager::RewardedRequests, 0);
+    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
     EXPECT_EQ(PlayerManager::Instance()->OlympicId(), 3);
     EXPECT_TRUE(RunUntil([] { return List() == nullptr; }));
     EXPECT_EQ(Events("oly_game"), (std::vector<Params>{Game(theme, "2", "1", 1)}));

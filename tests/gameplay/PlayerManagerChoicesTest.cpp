@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "data/rows/DRAIDecision.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
@@ -419,7 +419,7 @@ protected:
     void SetUp() override
     {
         LevelFixture::SetUp();
-        Mirova::CPAdManager::InterstitialRequests = 0;
+        Mirova::AdStandIn::InterstitialRequests = 0;
         guideShown = true;
     }
 
@@ -830,16 +830,16 @@ TEST_F(PlayerManagerChoicesTest, TheMidLevelInterstitialPausesAtTheFourthStation
     ASSERT_TRUE(StartLevel());
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(WalkToStation(i));
-    EXPECT_EQ(Mirova::CPAdManager::InterstitialRequests, 0);
+    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 0);
     Tap(*Manager().correctPart());
     const std::size_t icons = form.addScoreTexts.size();
 
     ASSERT_TRUE(WalkToStation(3));
     Engine::Log::Unsubscribe(subscription);
-    EXPECT_EQ(Mirova::CPAdManager::InterstitialRequests, 1);
-    EXPECT_EQ(Mirova::CPAdManager::LastInterstitialPlacement, "walk_level_middle_F");
-    EXPECT_EQ(Mirova::CPAdManager::LastInterstitialValType,
-              Mirova::CPAdManager::InterstitialValType::ValTypeUnlimit);
+    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 1);
+    EXPECT_EQ(Mirova::AdStandIn::LastInterstitialPlacement, "walk_level_middle_F");
+    EXPECT_EQ(Mirova::AdStandIn::LastInterstitialValType,
+              Mirova::AdStandIn::InterstitialValType::ValTypeUnlimit);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].paused) << "the walk waits while the ad shows";
     EXPECT_EQ(requests[0].step, 4);
@@ -851,7 +851,7 @@ TEST_F(PlayerManagerChoicesTest, TheMidLevelInterstitialPausesAtTheFourthStation
     EXPECT_EQ(Manager().correctPart(), Manager().correctClothes().at(StationType(3)));
     EXPECT_EQ(form.shownButtons.size(), 4u);
     ASSERT_TRUE(WalkToFinalStage());
-    EXPECT_EQ(Mirova::CPAdManager::InterstitialRequests, 1);
+    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 1);
 }
 
 TEST_F(PlayerManagerChoicesTest, LevelTwoHasNoMidLevelInterstitial)
@@ -860,7 +860,7 @@ TEST_F(PlayerManagerChoicesTest, LevelTwoHasNoMidLevelInterstitial)
     ASSERT_TRUE(StartLevel());
     for (int i = 0; i < static_cast<int>(Manager().patterns().size()); ++i)
         ASSERT_TRUE(WalkToStation(i));
-    EXPECT_EQ(Mirova::CPAdManager::InterstitialRequests, 0);
+    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 0);
     EXPECT_EQ(Manager().currentStep(), static_cast<int>(Manager().patterns().size()));
 }
 

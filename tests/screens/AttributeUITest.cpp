@@ -115,7 +115,7 @@ TEST_F(AttributeUITest, ACoinUpgradePaysRaisesTheLevelAndSendsEmojisExceptForSco
         EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/attrLevel"), "Lv. " + std::to_string(level + 1));
         EXPECT_EQ(EmojisFlying(), c.emojis) << Name(c.type);
         EXPECT_TRUE(EffectShown());
-        EXPECT_EQ(CPAdManager::RewardedRequests, 0);
+        EXPECT_EQ(AdStandIn::RewardedRequests, 0);
         EXPECT_EQ(Events("property_up"), (std::vector<std::vector<std::string>>{
                                              {"property_level=" + std::to_string(level + 1),
                                               "property_type=" + std::to_string(static_cast<int>(c.type)),
@@ -140,12 +140,12 @@ TEST_F(AttributeUITest, WithoutTheCoinsAnAdPaysAndAFailedAdChangesNothing)
         ASSERT_FALSE(Shown(c.type, "coinObj"));
         const int level = Attributes().GetLevel(c.type);
 
-        CPAdManager::WatchRewardedAds = false;
+        AdStandIn::WatchRewardedAds = false;
         ASSERT_TRUE(Tap(Panel(), Name(c.type)));
-        EXPECT_EQ(CPAdManager::LastRewardedPlacement, c.placement);
+        EXPECT_EQ(AdStandIn::LastRewardedPlacement, c.placement);
         EXPECT_EQ(Attributes().GetLevel(c.type), level) << "a failed ad raises nothing";
 
-        CPAdManager::WatchRewardedAds = true;
+        AdStandIn::WatchRewardedAds = true;
         TLog::ClearRecentEvents();
         ASSERT_TRUE(Tap(Panel(), Name(c.type)));
         EXPECT_EQ(Attributes().GetLevel(c.type), level + 1);
@@ -171,7 +171,7 @@ TEST_F(AttributeUITest, AnAttributeAtItsHighestLevelShowsTheMaximumLookAndTakesN
     Panel().Find("Mood")->GetComponent<AttributeButton>()->OnClick();
     EXPECT_EQ(Attributes().MoodLevel(), top);
     EXPECT_EQ(User().Coin(), 100000);
-    EXPECT_EQ(CPAdManager::RewardedRequests, 0);
+    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
     EXPECT_TRUE(Events("property_up").empty());
     EXPECT_TRUE(Shown(AttributeType::Charm, "coinObj")) << "the others still offer theirs";
 }

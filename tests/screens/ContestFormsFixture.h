@@ -13,7 +13,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "analytics/TLog.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/SceneObject.h"
@@ -47,9 +47,9 @@ protected:
     }
     static void ResetSwitches()
     {
-        Mirova::CPAdManager::WatchRewardedAds = true;
-        Mirova::CPAdManager::RewardedRequests = 0;
-        Mirova::CPAdManager::LastRewardedPlacement.clear();
+        Mirova::AdStandIn::WatchRewardedAds = true;
+        Mirova::AdStandIn::RewardedRequests = 0;
+        Mirova::AdStandIn::LastRewardedPlacement.clear();
     }
 
     // The catwalk with its main form handed to the level.

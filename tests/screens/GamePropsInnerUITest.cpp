@@ -247,7 +247,7 @@ TEST_F(GamePropsInnerUITest, UnlockingAPropByAdSendsItAtOnce)
     const int id = locked->Prop()->Id();
     TLog::ClearRecentEvents();
     ASSERT_TRUE(Tap(ListRoot(), "panel/grid/" + locked->GetSceneObject().GetName()));
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_unlock_pk_R");
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_unlock_pk_R");
     EXPECT_TRUE(ProxyManager::ItemProxy()->HasItem(id));
     EXPECT_EQ(User().SelectingAni(), id);
     EXPECT_TRUE(List().IsSended());

@@ -65,7 +65,7 @@ TEST_F(PrepareFightDialogTest, Speed15ShowsItOnTheButtonAndTheWatchedAdStartsThe
               (std::vector<std::vector<std::string>>{{"type=2", "user_level=A", "action=show"}}));
 
     ASSERT_TRUE(Tap(Root(), "panel/adButton"));
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_speed_R");
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_speed_R");
     EXPECT_EQ(Dialog(), nullptr) << "the reward closes the dialog";
     EXPECT_EQ(Level()->Speed(), 1.5f);
     EXPECT_TRUE(Started());
@@ -83,13 +83,13 @@ TEST_F(PrepareFightDialogTest, DecliningStartsTheLevelAtSpeedOne)
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Level()->Speed(), 1.0f);
     EXPECT_TRUE(Started());
-    EXPECT_EQ(CPAdManager::RewardedRequests, 0);
+    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
 }
 
 TEST_F(PrepareFightDialogTest, AFailedAdKeepsTheDialogOpenAndTheLevelWaiting)
 {
     OpenDialog(BeginSpeedType::Speed_1_5);
-    CPAdManager::WatchRewardedAds = false;
+    AdStandIn::WatchRewardedAds = false;
     ASSERT_TRUE(Tap(Root(), "panel/adButton"));
     Frames(30);
     ASSERT_NE(Dialog(), nullptr);

@@ -10,7 +10,7 @@
 
 #include "ResultDialogsFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "data/rows/DRGameProp.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/PlayerManager.h"
@@ -148,7 +148,7 @@ TEST_F(ResultDialogsTest,
         const Engine::Ref<ChangePattern> station = FirstStation();
         const int coins = User().Coin();
         dialog.OnClickAdsButton();
-        EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_finish_double_R");
+        EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_finish_double_R");
         EXPECT_EQ(User().Coin(), coins + c.paid);
         EXPECT_EQ(Success(), nullptr) << "closed at once";
         Frames(1);
@@ -159,7 +159,7 @@ TEST_F(ResultDialogsTest,
 TEST_F(ResultDialogsTest, AnAdThatDoesNotRewardLeavesTheDialogOpenAndPaysNothing)
 {
     ReachLevel();
-    CPAdManager::WatchRewardedAds = false;
+    AdStandIn::WatchRewardedAds = false;
     SuccessDialog& dialog = OpenSuccess(150);
     const int coins = User().Coin();
     dialog.OnClickAdsButton();
@@ -176,7 +176,7 @@ TEST_F(ResultDialogsTest, ThePlainClaimAndCloseShowAfterTwoSecondsAndPayTheRewar
          {ABTestManager::InterstitialInterval::Experience2, ABTestManager::InterstitialInterval::Default})
     {
         ABTestManager::Interval = interval;
-        CPAdManager::InterstitialRequests = 0;
+        AdStandIn::InterstitialRequests = 0;
         SuccessDialog& dialog = OpenSuccess(150.75f);
         EXPECT_EQ(TextOf(dialog, "defaultGo/defaultCashText").GetText(), "150.75");
         Frames(static_cast<int>(1.9 / ShellTest::kFrame));
@@ -196,13 +196,12 @@ TEST_F(ResultDialogsTest, ThePlainClaimAndCloseShowAfterTwoSecondsAndPayTheRewar
         EXPECT_FALSE(station);
         if (interval == ABTestManager::InterstitialInterval::Default)
         {
-            EXPECT_EQ(CPAdManager::InterstitialRequests, 1);
-            EXPECT_EQ(CPAdManager::LastInterstitialPlacement, "walk_level_finish_get_F");
-            EXPECT_EQ(CPAdManager::LastInterstitialValType,
-                      CPAdManager::InterstitialValType::ValTypeFinshLevel1);
+            EXPECT_EQ(AdStandIn::InterstitialRequests, 1);
+            EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_finish_get_F");
+            EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeFinshLevel1);
         }
         else
-            EXPECT_EQ(CPAdManager::InterstitialRequests, 0) << "its interstitial came with the leaderboard";
+            EXPECT_EQ(AdStandIn::InterstitialRequests, 0) << "its interstitial came with the leaderboard";
     }
 }
 
@@ -312,8 +311,8 @@ TEST_F(ResultDialogsTest, RetryKeepsTheLevelAndItsFailureCount)
     FailDialog& dialog = OpenFail(false);
     dialog.OnClickRetry();
     EXPECT_EQ(Fail(), nullptr);
-    EXPECT_EQ(CPAdManager::LastInterstitialPlacement, "walk_level_fail_retry_F");
-    EXPECT_EQ(CPAdManager::LastInterstitialValType, CPAdManager::InterstitialValType::ValTypeFailRetry);
+    EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_fail_retry_F");
+    EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeFailRetry);
     Frames(1);
     EXPECT_FALSE(station) << "the level is built again";
     EXPECT_EQ(User().Level(), level);
@@ -328,15 +327,15 @@ TEST_F(ResultDialogsTest, ASkipByAdRaisesTheLevelBeforeTheNextLevelIsBuilt)
     const int level = User().Level();
     FailDialog& dialog = OpenFail(true);
 
-    CPAdManager::WatchRewardedAds = false;
+    AdStandIn::WatchRewardedAds = false;
     dialog.OnClickSkip();
     EXPECT_EQ(Fail(), &dialog) << "an ad that does not reward changes nothing";
     EXPECT_EQ(User().Level(), level);
 
-    CPAdManager::WatchRewardedAds = true;
+    AdStandIn::WatchRewardedAds = true;
     const Engine::Ref<ChangePattern> station = FirstStation();
     dialog.OnClickSkip();
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_fail_skip_R");
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_fail_skip_R");
     EXPECT_EQ(Fail(), nullptr);
     EXPECT_EQ(User().Level(), level + 1);
     Frames(1);

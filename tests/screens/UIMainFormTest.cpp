@@ -12,7 +12,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRGameProp.h"
@@ -74,10 +74,10 @@ protected:
     static void ResetSwitches()
     {
         ABTestManager::HasSuperStar = false;
-        CPAdManager::WatchRewardedAds = false;  // most tests here play a failing ad
-        CPAdManager::BannerRequests = 0;
-        CPAdManager::LastBannerPlacement.clear();
-        CPAdManager::RewardedRequests = 0;
+        AdStandIn::WatchRewardedAds = false;  // most tests here play a failing ad
+        AdStandIn::BannerRequests = 0;
+        AdStandIn::LastBannerPlacement.clear();
+        AdStandIn::RewardedRequests = 0;
     }
 
     // The catwalk with its main form open on the start screen of `level`.
@@ -199,7 +199,7 @@ TEST_F(UIMainFormTest, LevelOneShowsItsLevelThemeAndTitleAndNoEntranceBannerOrPa
                                "startUI/radicalRewardedAdsUI", "startUI/btnGM", "startUI/rawImage"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_FALSE(Shown("startUI/attributeLoader/AttributeUI")) << "no attribute panel at level 1";
-    EXPECT_EQ(CPAdManager::BannerRequests, 0);
+    EXPECT_EQ(AdStandIn::BannerRequests, 0);
     EXPECT_EQ(EventNames(),
               (std::vector<std::string>{"home_page_show", "achieved_level_1", "dressing_entrance"}));
     const TLogEvent& show = TLog::RecentEvents().front();
@@ -232,8 +232,8 @@ TEST_F(UIMainFormTest, FromLevelTwoTheStartScreenOpensItsEntrancesAndAsksForTheB
                               "startUI/attributeLoader/AttributeUI"})
         EXPECT_TRUE(Shown(shown)) << shown;
     EXPECT_FALSE(Shown("startUI/starButton")) << "the super star needs level 3 and its switch";
-    EXPECT_EQ(CPAdManager::BannerRequests, 1);
-    EXPECT_EQ(CPAdManager::LastBannerPlacement, "walk_level_banner_M");
+    EXPECT_EQ(AdStandIn::BannerRequests, 1);
+    EXPECT_EQ(AdStandIn::LastBannerPlacement, "walk_level_banner_M");
     EXPECT_EQ(EventNames(),
               (std::vector<std::string>{"home_page_show", "achieved_level_2", "dressing_entrance"}));
 
@@ -650,13 +650,13 @@ TEST_F(UIMainFormTest, TheSkipButtonFlowerAndTestCameraShowWhenAsked)
 TEST_F(UIMainFormTest, TheSuperStarsRewardStartsTheLevelAndItsLightBallsAddTenPoints)
 {
     ABTestManager::HasSuperStar = true;
-    CPAdManager::WatchRewardedAds = true;
+    AdStandIn::WatchRewardedAds = true;
     ReachMainForm(3);
     ASSERT_TRUE(Shown("startUI/starButton"));
     const int before = Level()->CurrentScore();
     TLog::ClearRecentEvents();
     Form().OnClickStar();
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_start_superstar_R");
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_start_superstar_R");
     EXPECT_EQ(TLog::RecentEvents().front().name, "super_star_click");
     EXPECT_FALSE(Node("startUI/starButton").IsActiveSelf());
     EXPECT_TRUE(Shown("gamingUI")) << "the reward starts the level";

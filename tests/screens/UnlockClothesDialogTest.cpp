@@ -10,7 +10,7 @@
 
 #include "ResultDialogsFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "data/rows/DRItem.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/PlayerManager.h"
@@ -111,19 +111,19 @@ TEST_F(UnlockClothesDialogTest, TheClaimByAdClosesOnTheRewardAndAFailedAdLeavesI
     UnlockClothesDialog& dialog = CompleteTheOutfit();
     const Engine::Ref<ChangePattern> station = FirstStation();
 
-    CPAdManager::WatchRewardedAds = false;
+    AdStandIn::WatchRewardedAds = false;
     dialog.OnClaimClick();
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_clothes_unlock_R");
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_clothes_unlock_R");
     Frames(3);
     EXPECT_EQ(Dialog(), &dialog);
     EXPECT_FALSE(Items().HasItem(kOutfit));
     EXPECT_TRUE(station) << "no level is built";
 
-    CPAdManager::WatchRewardedAds = true;
+    AdStandIn::WatchRewardedAds = true;
     dialog.OnClaimClick();
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Items().ItemCount(kOutfit), 1);
-    EXPECT_EQ(CPAdManager::InterstitialRequests, 0) << "the claim asks for no interstitial";
+    EXPECT_EQ(AdStandIn::InterstitialRequests, 0) << "the claim asks for no interstitial";
     Frames(1);
     EXPECT_FALSE(station);
 }
@@ -131,7 +131,7 @@ TEST_F(UnlockClothesDialogTest, TheClaimByAdClosesOnTheRewardAndAFailedAdLeavesI
 TEST_F(UnlockClothesDialogTest, TheCloseAsksForTheIntervalGroupsInterstitial)
 {
     using Interval = ABTestManager::InterstitialInterval;
-    using Kind = CPAdManager::InterstitialValType;
+    using Kind = AdStandIn::InterstitialValType;
     struct Case
     {
         Interval group;
@@ -146,13 +146,13 @@ TEST_F(UnlockClothesDialogTest, TheCloseAsksForTheIntervalGroupsInterstitial)
         SCOPED_TRACE(static_cast<int>(c.group));
         ResetSwitches();
         ABTestManager::Interval = c.group;
-        CPAdManager::LastInterstitialValType = Kind::ValTypeDefault;
+        AdStandIn::LastInterstitialValType = Kind::ValTypeDefault;
         UnlockClothesDialog& dialog = CompleteTheOutfit();
         dialog.OnClickClose();
         EXPECT_EQ(Dialog(), nullptr);
-        EXPECT_EQ(CPAdManager::InterstitialRequests, c.requests);
-        EXPECT_EQ(CPAdManager::LastInterstitialPlacement, c.requests ? "walk_level_clothes_unlock_F" : "");
-        EXPECT_EQ(CPAdManager::LastInterstitialValType, c.kind);
+        EXPECT_EQ(AdStandIn::InterstitialRequests, c.requests);
+        EXPECT_EQ(AdStandIn::LastInterstitialPlacement, c.requests ? "walk_level_clothes_unlock_F" : "");
+        EXPECT_EQ(AdStandIn::LastInterstitialValType, c.kind);
         ASSERT_TRUE(Items().UseItem(kOutfit)) << "owned again for the next case";
         Frames(2);
     }

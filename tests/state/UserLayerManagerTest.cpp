@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/ABTestManager.h"
-#include "ads/CPAdManager.h"
+#include "ads/AdStandIn.h"
 #include "shell/Constant.h"
 #include "state/ItemProxy.h"
 #include "state/UserLayerManager.h"
@@ -26,8 +26,8 @@ protected:
     {
         StateFixture::SetUp();
         UserLayerManager::DestroyInstance();
-        CPAdManager::InterstitialRequests = 0;
-        CPAdManager::LastInterstitialPlacement.clear();
+        AdStandIn::InterstitialRequests = 0;
+        AdStandIn::LastInterstitialPlacement.clear();
         Install();
     }
 
@@ -95,16 +95,16 @@ TEST_F(UserLayerManagerTest, EveryMthDressingRoomCloseRequestsAnInterstitial)
         std::vector<int> requestedAt;
         for (int close = 1; close <= 6; ++close)
         {
-            const int before = CPAdManager::InterstitialRequests;
+            const int before = AdStandIn::InterstitialRequests;
             CloseForm(UIFormType::DressingRoomUI);
-            if (CPAdManager::InterstitialRequests != before)
+            if (AdStandIn::InterstitialRequests != before)
                 requestedAt.push_back(close);
         }
         EXPECT_EQ(requestedAt, c.requestedAt) << "pacing " << c.pacing;
         EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 6) << "pacing " << c.pacing;
     }
-    EXPECT_EQ(CPAdManager::LastInterstitialPlacement, "walk_level_back_F");
-    EXPECT_EQ(CPAdManager::LastInterstitialValType, CPAdManager::InterstitialValType::ValTypeDressuproom);
+    EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_back_F");
+    EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeDressuproom);
 }
 
 TEST_F(UserLayerManagerTest, TheStoredCountCarriesOnAndOtherFormsAreNotCounted)
@@ -121,9 +121,9 @@ TEST_F(UserLayerManagerTest, TheStoredCountCarriesOnAndOtherFormsAreNotCounted)
     EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 4);
 
     CloseForm(UIFormType::DressingRoomUI);  // the 5th
-    EXPECT_EQ(CPAdManager::InterstitialRequests, 0);
+    EXPECT_EQ(AdStandIn::InterstitialRequests, 0);
     CloseForm(UIFormType::DressingRoomUI);  // the 6th
-    EXPECT_EQ(CPAdManager::InterstitialRequests, 1);
+    EXPECT_EQ(AdStandIn::InterstitialRequests, 1);
     EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 6);
 }
 
@@ -139,6 +139,6 @@ TEST_F(UserLayerManagerTest, TheListenerLivesAsLongAsTheManager)
     UserLayerManager::DestroyInstance();
     EXPECT_EQ(bus.ListenerCount(Constant::Event::GuiFormClose), before);
     CloseForm(UIFormType::DressingRoomUI);
-    EXPECT_EQ(CPAdManager::InterstitialRequests, 0);
+    EXPECT_EQ(AdStandIn::InterstitialRequests, 0);
     EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 0);
 }

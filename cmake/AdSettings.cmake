@@ -1,0 +1,27 @@
+# The ad settings of the build (content/Configs/AdSettings.json): the four ad unit ids, their
+# ad-space numbers and the mediation service's key. Read and checked when the build is
+# configured and compiled into generated/ads/AdSettings.h; a value of the wrong shape stops the
+# configuration with the field's name (the key's value is never printed).
+function(mirova_ad_settings source output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} text)
+  foreach(unit TU_REWARD_1 TU_INTERSTITIAL TU_INTERSTITIAL_2 TU_HOMEPAGE_BANNER)
+    string(JSON id ERROR_VARIABLE error GET "${text}" ${unit})
+    if(error OR NOT id MATCHES "^[0-9a-f]+$" OR NOT id MATCHES "^................$")
+      message(FATAL_ERROR "${source}: ${unit} must be 16 lower-case hex digits")
+    endif()
+    string(JSON space ERROR_VARIABLE error GET "${text}" ${unit}_TU)
+    if(error OR NOT space MATCHES "^[1-9][0-9][0-9][0-9][0-9][0-9][0-9]?$")
+      message(FATAL_ERROR "${source}: ${unit}_TU must be a number of six or seven digits")
+    endif()
+    set(MIROVA_${unit} ${id})
+    set(MIROVA_${unit}_TU ${space})
+  endforeach()
+  string(JSON key ERROR_VARIABLE error GET "${text}" SDK_KEY)
+  string(LENGTH "${key}" key_length)
+  if(error OR NOT key MATCHES "^[A-Za-z0-9_-]+$" OR NOT key_length EQUAL 86)
+    message(FATAL_ERROR "${source}: SDK_KEY must be 86 letters, digits, '-' or '_'")
+  endif()
+  set(MIROVA_SDK_KEY ${key})
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/AdSettings.h.in ${output} @ONLY)
+endfunction()
