@@ -133,16 +133,16 @@ TEST_F(ScratchCardUITest, OpeningDealsACardAndScratchingWaitsForTheAd)
     // Locked: the pointer erases nothing.
     EXPECT_FALSE(cover->GetOperation());
     // A failed ad leaves it locked.
-    CPAdManager::WatchRewardedAds = false;
+    AdStandIn::WatchRewardedAds = false;
     Click(*card, "panel/card/unlockGo/btnUnlock");
     EXPECT_FALSE(card->CanOperation());
     EXPECT_FALSE(cover->GetOperation());
     EXPECT_TRUE(Shown(*card, "panel/card/unlockGo"));
 
-    CPAdManager::WatchRewardedAds = true;
+    AdStandIn::WatchRewardedAds = true;
     Click(*card, "panel/card/unlockGo/btnUnlock");
     Frames(2);
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_level_open_scratch_R");
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_open_scratch_R");
     EXPECT_TRUE(card->CanOperation());
     EXPECT_TRUE(cover->GetOperation());
     EXPECT_FALSE(Shown(*card, "panel/card/unlockGo"));

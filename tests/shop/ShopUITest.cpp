@@ -174,7 +174,7 @@ TEST_F(ShopUITest, AdsCountTowardsThePriceAndTheLastOneGrants)
     EXPECT_EQ(User().SelectingHair(), 505);
     EXPECT_EQ(ShownActions(*shop), std::vector<std::string>{"panel/btnSelect"});
     EXPECT_EQ(Worn(ClothesType::Hair), "hair_shop_5");
-    EXPECT_EQ(CPAdManager::LastRewardedPlacement, "walk_shop_outfit_unlock_R");
+    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_shop_outfit_unlock_R");
     EXPECT_EQ(Events("hair_choose").size(), 3u);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ShopUITest, AFailedAdChangesNothing)
 {
     ShopUI* shop = OpenFromMainForm();
     ASSERT_NE(shop, nullptr);
-    CPAdManager::WatchRewardedAds = false;
+    AdStandIn::WatchRewardedAds = false;
     Look(*shop, 505);
     Click(*shop, "panel/btnAd");
     EXPECT_EQ(TextOf(*shop, "panel/btnAd/label"), "0/3");
@@ -290,7 +290,7 @@ TEST_F(ShopUITest, EachKindAsksForItsOwnRewardedPlacement)
         Tab(*shop, c.tab);
         Look(*shop, c.item);
         Click(*shop, "panel/btnAd");
-        EXPECT_EQ(CPAdManager::LastRewardedPlacement, c.placement);
+        EXPECT_EQ(AdStandIn::LastRewardedPlacement, c.placement);
         EXPECT_EQ(ShopState().GetItemAdCnt(c.item), 1);
     }
 }
