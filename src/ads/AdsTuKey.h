@@ -35,4 +35,6 @@ inline constexpr std::string_view walk_level_fail_skip_R = "walk_level_fail_skip
 // The clothes-unlock dialog: its claim by ad, and the interstitial of its close.
 inline constexpr std::string_view walk_level_clothes_unlock_R = "walk_level_clothes_unlock_R";
 inline constexpr std::string_view walk_level_clothes_unlock_F = "walk_level_clothes_unlock_F";
+// A dressing-room furniture piece unlocked by ad.
+inline constexpr std::string_view walk_dressing_unlock_R = "walk_dressing_unlock_R";
 }  // namespace Mirova::AdsTuKey

@@ -27,6 +27,7 @@
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
 #include "console/ConsoleRemote.h"
+#include "console/ConsoleRoom.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -473,6 +474,15 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  return Error("level takes no arguments");
              return ConsoleLevel::Describe(result, error) ? Ok(result) : Error(error);
          }},
+        {"room",
+         [](const Args& args)
+         {
+             json result;
+             std::string error;
+             if (!args.empty())
+                 return Error("room takes no arguments");
+             return ConsoleRoom::Describe(result, error) ? Ok(result) : Error(error);
+         }},
         {"remote",
          [this](const Args& args)
          {
@@ -504,7 +514,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              {
                  json result;
                  std::string error;
-                 const bool done = args.empty()              ? ConsoleAds::Describe(result, error)
+                 const bool done = args.empty()         ? ConsoleAds::Describe(result, error)
                                    : args[0] == "close" ? ConsoleAds::Close(result, error)
                                                         : ConsoleAds::Click(result, error);
                  return done ? Ok(result) : Error(error);
