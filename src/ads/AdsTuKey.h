@@ -37,4 +37,8 @@ inline constexpr std::string_view walk_level_clothes_unlock_R = "walk_level_clot
 inline constexpr std::string_view walk_level_clothes_unlock_F = "walk_level_clothes_unlock_F";
 // A dressing-room furniture piece unlocked by ad.
 inline constexpr std::string_view walk_dressing_unlock_R = "walk_dressing_unlock_R";
+// The shop's rewarded ads that unlock an entry: skins, bodies, and every other kind.
+inline constexpr std::string_view walk_shop_character_unlock_R = "walk_shop_character_unlock_R";
+inline constexpr std::string_view walk_shop_skin_unlock_R = "walk_shop_skin_unlock_R";
+inline constexpr std::string_view walk_shop_outfit_unlock_R = "walk_shop_outfit_unlock_R";
 }  // namespace Mirova::AdsTuKey

@@ -59,6 +59,10 @@
 #include "shop/ChangeShoesButton.h"
 #include "shop/DressingRoomUI.h"
 #include "shop/DressingUnlockButton.h"
+#include "shop/ShopCell.h"
+#include "shop/ShopUI.h"
+#include "shop/ClothesDebugUI.h"
+#include "shop/RandomShoesUI.h"
 #include "ui/UIFormComponents.h"
 
 namespace Mirova
@@ -86,6 +90,12 @@ void RegisterGameComponents()
     registry.Register<ChangeShoesButton>();
     registry.Register<DressingRoomUI>();
     registry.Register<DressingUnlockButton>();
+    registry.Register<ShopCell>();
+    registry.Register<ShopUI>();
+    registry.Register<RandomShoesUI>();
+    registry.Register<RandomShoesButton>();
+    registry.Register<ClothesDebugUI>();
+    registry.Register<ClothesDebugButton>();
     registry.Register<GamePropsInnerUI>();
     registry.Register<GamePropItem>();
     registry.Register<AttributeUI>();

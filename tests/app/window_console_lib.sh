@@ -132,3 +132,16 @@ colour_share() {
   local colour=${3%%:*}
   "$1" "$2" --near "$3" --region "$4" | sed -E "s/.*\"#$colour\":([0-9.]+).*/\\1/"
 }
+
+# expect_pink_gain PNGSTAT BEFORE AFTER WHAT: both screenshots show content and differ, and AFTER
+# shows the game's pink (#E8457E) over `region` where BEFORE does not (at least 5 % of it, 4 points
+# more); WHAT names the pink thing in the failure. Sets `before_pink` and `after_pink`.
+expect_pink_gain() {
+  local shot
+  for shot in "$2" "$3"; do expect_content "$1" "$shot"; done
+  cmp -s "$2" "$3" && fail "$(basename "$2") and $(basename "$3") are the same picture"
+  before_pink=$(colour_share "$1" "$2" E8457E:16 "$region")
+  after_pink=$(colour_share "$1" "$3" E8457E:16 "$region")
+  awk -v s="$before_pink" -v l="$after_pink" 'BEGIN { exit !(l >= 0.05 && l >= s + 0.04) }' ||
+    fail "$(basename "$3") does not show $4 at $region ($after_pink of it pink, $before_pink before)"
+}

@@ -53,12 +53,5 @@ ok "character player"
 quit_game
 
 # The two faces: content, different, and the choice card on the in-level one.
-start_shot=$outdir/start.png
-level_shot=$outdir/level.png
-for shot in "$start_shot" "$level_shot"; do expect_content "$pngstat" "$shot"; done
-cmp -s "$start_shot" "$level_shot" && fail "the start face and the in-level face are the same picture"
-start_pink=$(colour_share "$pngstat" "$start_shot" E8457E:16 "$region")
-level_pink=$(colour_share "$pngstat" "$level_shot" E8457E:16 "$region")
-awk -v s="$start_pink" -v l="$level_pink" 'BEGIN { exit !(l >= 0.05 && l >= s + 0.04) }' ||
-  fail "the in-level face does not show the choice card at $region ($level_pink of it pink, $start_pink before)"
-echo "window mouse: ok ($choice showed $icon; $piece_object worn; pink $start_pink -> $level_pink at $region)"
+expect_pink_gain "$pngstat" "$outdir/start.png" "$outdir/level.png" "the choice card"
+echo "window mouse: ok ($choice showed $icon; $piece_object worn; pink $before_pink -> $after_pink at $region)"

@@ -11,6 +11,8 @@ For the body atlas (paper-doll frames, 128 x 256, pivot at the feet):
                                    decorations, bodies), e.g. top_beach_1
 For the icon atlas (96 x 96, the piece's own drawing cropped to its bounds and centred):
     <ImageName>                    one per body-part row, e.g. icon_top_beach_1, icon_eye_3
+    <IconName>                     for each eyebrow, hair and eye item (item table), the icon of its
+                                   first body-part row again, under the name the shop asks for
 
 As a program: pieces.py preview ART_BODY_DIR TABLES_DIR OUT.svg draws every theme's outfits dressed
 on the figure, and every icon, on one sheet (for looking at the art); pieces.py unlock ART_BODY_DIR
@@ -57,13 +59,15 @@ def read_json(path, what):
         fail("%s: cannot read the %s (%s)" % (path, what, error))
 
 
-def read_body_parts(path):
-    """The rows of the body-part table as dicts by column name."""
+def read_rows(path, what, integers, missing_ok=False):
+    """The rows of a text table as dicts by column name, the `integers` columns as ints."""
     try:
         with open(path, encoding="utf-8") as stream:
             lines = stream.read().splitlines()
     except OSError as error:
-        fail("%s: cannot read the body-part table (%s)" % (path, error))
+        if missing_ok and isinstance(error, FileNotFoundError):
+            return []
+        fail("%s: cannot read the %s (%s)" % (path, what, error))
     columns = None
     rows = []
     for number, line in enumerate(lines, 1):
@@ -77,13 +81,29 @@ def read_body_parts(path):
         cells = [c.strip() for c in line[1:].split("|")]
         row = dict(zip(columns, cells))
         try:
-            row["Id"] = int(row["Id"])
-            row["BodyPartType"] = int(row["BodyPartType"])
+            for column in integers:
+                row[column] = int(row[column])
         except (KeyError, ValueError):
-            fail("%s:%d: Id and BodyPartType must be integers" % (path, number))
-        row["SelectBody2"] = row.get("SelectBody2", "").lower() == "true"
+            fail("%s:%d: %s must be integers" % (path, number, " and ".join(integers)))
         rows.append(row)
     return rows
+
+
+def read_body_parts(path):
+    """The rows of the body-part table as dicts by column name."""
+    rows = read_rows(path, "body-part table", ("Id", "BodyPartType"))
+    for row in rows:
+        row["SelectBody2"] = row.get("SelectBody2", "").lower() == "true"
+    return rows
+
+
+# Item types whose shop tile shows an atlas icon: eyebrows, hair, eyes.
+ITEM_TYPES_WITH_PIECE_ICON = (5, 6, 7)
+
+
+def read_items(path):
+    """The item table's rows as dicts by column name, Id and Type as integers; none without the file."""
+    return read_rows(path, "item table", ("Id", "Type"), missing_ok=True)
 
 
 def inside(root, path, what):
@@ -174,6 +194,7 @@ class Pieces:
         if not tables_dir:
             fail("%s: the piece generator needs --tables (the DataTables folder)" % self.path)
         self.rows = read_body_parts(os.path.join(tables_dir, d.get("table", "BodyParts.txt")))
+        self.items = read_items(os.path.join(tables_dir, d.get("items", "Item.txt")))
         self.themes = d.get("themes", {})
         self.icons = d.get("icons", {})
         self.body_atlas = d.get("bodyAtlas", "Body")
@@ -292,6 +313,18 @@ class Pieces:
             if not re.match(r"^[a-z0-9_]+$", icon):
                 fail("%s: ImageName %r of BodyParts row %d cannot name a sprite" % (self.path, icon, row["Id"]))
             sprites[icon] = self.icon(row, icon, real, size)
+        # The shop names eyebrow, hair and eye icons by the item; each is its piece's own icon.
+        for item in self.items:
+            name = item.get("IconName", "")
+            if item.get("Type") not in ITEM_TYPES_WITH_PIECE_ICON or not name or name in sprites:
+                continue
+            piece = next((r for r in self.rows if r.get("BelongItem") == str(item["Id"])), None)
+            if piece is None or piece.get("ImageName", "") not in sprites:
+                warn("item %d (%s) has no body-part icon to show in the shop" % (item["Id"], name))
+                continue
+            if not re.match(r"^[a-z0-9_]+$", name):
+                fail("item %d: IconName %r cannot name a sprite" % (item["Id"], name))
+            sprites[name] = sprites[piece["ImageName"]]
         return sprites
 
     def icon(self, row, icon, real, size):
