@@ -28,6 +28,7 @@
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
 #include "console/ConsoleRemote.h"
+#include "console/ConsoleRoom.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -512,6 +513,15 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              if (!args.empty())
                  return Error("level takes no arguments");
              return ConsoleLevel::Describe(result, error) ? Ok(result) : Error(error);
+         }},
+        {"room",
+         [](const Args& args)
+         {
+             json result;
+             std::string error;
+             if (!args.empty())
+                 return Error("room takes no arguments");
+             return ConsoleRoom::Describe(result, error) ? Ok(result) : Error(error);
          }},
         {"remote",
          [this](const Args& args)

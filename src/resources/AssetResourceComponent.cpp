@@ -292,6 +292,15 @@ bool AssetResourceComponent::HasCachedAsset(const std::string& assetName) const
     return m_EnableCachedAssets && !assetName.empty() && m_CachedAssets.count(assetName) > 0;
 }
 
+std::vector<std::string> AssetResourceComponent::GetCachedAssetNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_CachedAssets.size());
+    for (const auto& entry : m_CachedAssets)
+        names.push_back(entry.first);
+    return names;
+}
+
 std::shared_ptr<Engine::Asset> AssetResourceComponent::GetCachedAsset(const std::string& assetName) const
 {
     auto it = m_CachedAssets.find(assetName);

@@ -96,6 +96,8 @@ public:
 
     bool HasCachedAsset(const std::string& assetName) const;
     std::shared_ptr<Engine::Asset> GetCachedAsset(const std::string& assetName) const;
+    // The names of the assets held in the cache now, in name order.
+    std::vector<std::string> GetCachedAssetNames() const;
 
     const std::string& GetReadOnlyPath() const { return m_ReadOnlyPath; }
     const std::string& GetReadWritePath() const { return m_ReadWritePath; }

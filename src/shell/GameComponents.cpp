@@ -1,14 +1,15 @@
 #include "shell/GameComponents.h"
 
 #include "ads/RadicalRewardedAdsUI.h"
-#include "contest/OlympicUI.h"
-#include "contest/SportCell.h"
 #include "contest/LeaderBoardUI.h"
+#include "contest/OlympicUI.h"
 #include "contest/RankCell.h"
+#include "contest/SportCell.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/DressRoomManager.h"
 #include "gameplay/DressShoes.h"
+#include "gameplay/DressingObject.h"
 #include "gameplay/EasyInput.h"
 #include "gameplay/Enemy.h"
 #include "gameplay/FlatClothes.h"
@@ -17,8 +18,10 @@
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/RefereeSign.h"
+#include "gameplay/ShoeBox.h"
 #include "gameplay/ShoesInfo.h"
 #include "gameplay/TotalSigns.h"
+#include "gameplay/Wardrobe.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/framework/FrameworkRegistration.h"
 #include "platform/framework/ProcedureRegistry.h"
@@ -36,8 +39,8 @@
 #include "screens/CurrencyCell.h"
 #include "screens/CurrencyGroup.h"
 #include "screens/EmojiIcon.h"
-#include "screens/FailDialog.h"
 #include "screens/ExtraRewardDialog.h"
+#include "screens/FailDialog.h"
 #include "screens/GameProcess.h"
 #include "screens/GamePropItem.h"
 #include "screens/GamePropsInnerUI.h"
@@ -57,6 +60,8 @@
 #include "shell/ProcedureLaunch.h"
 #include "shell/ProcedurePreload.h"
 #include "shop/ChangeShoesButton.h"
+#include "shop/DressingRoomUI.h"
+#include "shop/DressingUnlockButton.h"
 #include "shop/ShopCell.h"
 #include "shop/ShopUI.h"
 #include "shop/ClothesDebugUI.h"
@@ -86,6 +91,8 @@ void RegisterGameComponents()
     registry.Register<UIMainForm>();
     registry.Register<TitleText>();
     registry.Register<ChangeShoesButton>();
+    registry.Register<DressingRoomUI>();
+    registry.Register<DressingUnlockButton>();
     registry.Register<ShopCell>();
     registry.Register<ShopUI>();
     registry.Register<RandomShoesUI>();
@@ -106,6 +113,9 @@ void RegisterGameComponents()
     registry.Register<LeaderBoardUI>();
     registry.Register<RankCell>();
     registry.Register<DressRoomManager>();
+    registry.Register<Wardrobe>();
+    registry.Register<ShoeBox>();
+    registry.Register<DressingObject>();
     registry.Register<CharacterBase>();
     registry.Register<Player>();
     registry.Register<Enemy>();

@@ -7,7 +7,7 @@
 #include "platform/framework/UIEvents.h"
 #include "shell/Enums.h"
 #include "shell/GameEntry.h"
-#include "ui/GuiForm.h"
+#include "shop/DressingRoomUI.h"
 #include "ui/UIExtension.h"
 
 namespace Mirova
@@ -47,7 +47,7 @@ void ProcedureDressroom::OnOpenUIFormSuccess(const void*, const Framework::GameE
             "ProcedureDressroom: the dressing-room form opened, but the scene has no dressing-room manager.");
         return;
     }
-    manager->SetDressingRoomUI(dynamic_cast<GuiForm*>(ne.UIForm.Get()));
+    manager->SetDressingRoomUI(dynamic_cast<DressingRoomUI*>(ne.UIForm.Get()));
 }
 
 }  // namespace Mirova

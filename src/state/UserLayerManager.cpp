@@ -89,7 +89,10 @@ void UserLayerManager::OnUGUIFormClose(const EventArgs& args)
 {
     if (FormTypeOf(args) != static_cast<int>(UIFormType::DressingRoomUI))
         return;
-    Engine::SettingsStore* settings = GameEntry::Setting ? &GameEntry::Setting->Store() : nullptr;
+    // The live service, not GameEntry's: at shutdown the UI closes its forms after the settings
+    // service may already be gone, and GameEntry still points at it.
+    auto* service = Framework::FrameworkComponent::Get<Framework::SettingComponent>();
+    Engine::SettingsStore* settings = service ? &service->Store() : nullptr;
     if (settings == nullptr)
     {
         Engine::Log::Error("UserLayerManager: no settings store; the dressing-room close is not counted");

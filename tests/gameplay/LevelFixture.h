@@ -224,6 +224,17 @@ protected:
     bool guideShown = false;
     RecordingMainForm form;
 
+protected:
+    // The start scene's pool manager alone, as the preload leaves it.
+    void LoadPools()
+    {
+        auto launcher = Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher");
+        ASSERT_TRUE(launcher);
+        for (const nlohmann::json& root : launcher->GetJson().at("roots"))
+            if (root.value("name", "") == "PrefabPoolManager")
+                world->Instantiate(root, nullptr, "Scenes/Launcher");
+    }
+
 private:
     static const Engine::BoxCollider* TriggerOf(const Engine::SceneObject& object)
     {
@@ -245,15 +256,6 @@ private:
                     PlayerModel() ? TriggerOf(PlayerModel()->GetSceneObject()) : nullptr;
                 return body && body->GetWorldBounds().Intersects(trigger->GetWorldBounds());
             });
-    }
-
-    void LoadPools()
-    {
-        auto launcher = Engine::BuiltinResources::Load<Engine::SceneAsset>("Scenes/Launcher");
-        ASSERT_TRUE(launcher);
-        for (const nlohmann::json& root : launcher->GetJson().at("roots"))
-            if (root.value("name", "") == "PrefabPoolManager")
-                world->Instantiate(root, nullptr, "Scenes/Launcher");
     }
 };
 
