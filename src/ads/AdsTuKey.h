@@ -17,6 +17,9 @@ inline constexpr std::string_view walk_level_finish_get_F = "walk_level_finish_g
 inline constexpr std::string_view walk_level_start_superstar_R = "walk_level_start_superstar_R";
 // The rewarded ad that unlocks a contest (contest list, contest offer).
 inline constexpr std::string_view walk_level_oly_beauty_R = "walk_level_oly_beauty_R";
+// The lucky spins: the theme spin's double result, the reward spin's spins after the free one.
+inline constexpr std::string_view walk_level_start_spin_double_R = "walk_level_start_spin_double_R";
+inline constexpr std::string_view walk_level_spin_R = "walk_level_spin_R";
 
 // The speed dialog's rewarded ad before a level.
 inline constexpr std::string_view walk_level_speed_R = "walk_level_speed_R";

@@ -27,6 +27,8 @@
 #include "resources/AutoDestroy.h"
 #include "resources/PoolPrefabBase.h"
 #include "resources/PrefabPoolManager.h"
+#include "rewards/LuckSpinUITest.h"
+#include "rewards/SpinCellTest.h"
 #include "screens/AttributeButton.h"
 #include "screens/AttributeUI.h"
 #include "screens/ComboProgressUI.h"
@@ -115,6 +117,9 @@ void RegisterGameComponents()
     registry.Register<GeneralRewardDialog>();
     registry.Register<CurrencyCell>();
     registry.Register<CurrencyGroup>();
+    // The reward spin and its segments.
+    registry.Register<LuckSpinUITest>();
+    registry.Register<SpinCellTest>();
     RegisterUIFormComponents();
 
     // The start scene names these in its procedure service.
