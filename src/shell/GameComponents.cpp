@@ -27,7 +27,9 @@
 #include "resources/AutoDestroy.h"
 #include "resources/PoolPrefabBase.h"
 #include "resources/PrefabPoolManager.h"
+#include "rewards/LuckSpinUI.h"
 #include "rewards/LuckSpinUITest.h"
+#include "rewards/SpinCell.h"
 #include "rewards/SpinCellTest.h"
 #include "screens/AttributeButton.h"
 #include "screens/AttributeUI.h"
@@ -117,8 +119,10 @@ void RegisterGameComponents()
     registry.Register<GeneralRewardDialog>();
     registry.Register<CurrencyCell>();
     registry.Register<CurrencyGroup>();
-    // The reward spin and its segments.
+    // The lucky spins and their segments.
+    registry.Register<LuckSpinUI>();
     registry.Register<LuckSpinUITest>();
+    registry.Register<SpinCell>();
     registry.Register<SpinCellTest>();
     RegisterUIFormComponents();
 
