@@ -306,6 +306,7 @@ const std::map<std::string, Entry>& Table()
              return serial ? json(*serial) : json(nullptr);
          }}},
         // The running level: the level's state after the call (see the console's `level`).
+        {"PlayerManager.IsDoubleHeart", {0, 0, "", [](const Args&) { return json(Level().IsDoubleHeart()); }}},
         {"PlayerManager.StartGame", {1, 1, "SPEED", [](const Args& a) {
              const double speed = Number(a, 0);
              if (!std::isfinite(speed) || speed <= 0)

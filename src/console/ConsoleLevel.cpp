@@ -79,7 +79,6 @@ bool Describe(json& result, std::string& error)
         {"rivalPick", PieceId(level->enemySelectingBodyParts())},
         {"correctSteps", level->correctSteps()},
         {"isGameStart", level->isGameStart()},
-        {"doubleHeart", level->IsDoubleHeart()},
         {"gamePause", level->GamePause()},
         {"isWin", level->isWin()},
         {"failTimes", level->failTimes()},
