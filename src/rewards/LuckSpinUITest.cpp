@@ -101,7 +101,6 @@ void LuckSpinUITest::OnOpen(const UserData& userData)
     m_Wheel = LuckSpinWheel{};
     m_Landed = false;
     m_Target = nullptr;
-    m_CursorTicks = 0;
     if (Engine::SceneObject* wheel = rotateTrans.Get())
         wheel->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
 
@@ -162,7 +161,6 @@ void LuckSpinUITest::OnUpdate(float elapseSeconds, float realElapseSeconds)
     if (std::abs(DeltaAngle(lastRotateAngle, angle)) <= CursorMoveAngle)
         return;
     lastRotateAngle = angle;
-    ++m_CursorTicks;
     if (Engine::SceneObject* pointer = cursor.Get())
     {
         Engine::Transform& t = pointer->GetTransform();

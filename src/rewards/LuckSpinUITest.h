@@ -68,8 +68,6 @@ public:
     const DRRewardRnd* Target() const { return m_Target; }
     const SpinCellTest* LandedCell() const;
     const std::vector<const DRRewardRnd*>& SpinCellDatas() const { return spinCellDatas; }
-    // The pointer ticks so far this open (the wheel passed CursorMoveAngle each time).
-    int CursorTicks() const { return m_CursorTicks; }
 
 private:
     void spinAfterAd();
@@ -98,7 +96,6 @@ private:
     bool spinning = false;
     bool m_Landed = false;
     float lastRotateAngle = 0;
-    int m_CursorTicks = 0;
     Engine::TimerId m_GiftTimer = Engine::kNoTimer;
 };
 

@@ -89,6 +89,16 @@ TEST_F(RewardSpinTest, TheFirstSpinIsFreeThenTheAdButtonTakesItsPlace)
     Click(*spin, "panel/FreeButton");
     EXPECT_EQ(Spin(), spin);
     EXPECT_EQ(SavedSpins(), 1);
+    // The pointer swings back as the wheel passes it (to -15 degrees and home again).
+    const Engine::Transform& pointer = Node(*spin, "panel/wheelRoot/cursor")->GetTransform();
+    EXPECT_FLOAT_EQ(pointer.GetLocalEulerAngles().z, 0);
+    EXPECT_TRUE(RunUntil(
+        [&]
+        {
+            const float z = pointer.GetLocalEulerAngles().z;
+            return z >= 344 && z < 359;
+        },
+        45));
 
     ASSERT_TRUE(WaitForReward());
     const SpinCellTest* landed = spin->LandedCell();
