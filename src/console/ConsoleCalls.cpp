@@ -3,6 +3,7 @@
 #include "console/ConsoleCalls.h"
 
 #include <algorithm>
+#include <any>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -18,8 +19,11 @@
 #include "data/rows/DROlympicConfig.h"
 #include "data/rows/DRTheme.h"
 #include "data/rows/DRThemeNames.h"
+#include "gameplay/MainFormView.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/framework/DataTableComponent.h"
+#include "platform/framework/UIComponent.h"
+#include "rewards/LuckyData.h"
 #include "screens/SuccessDialog.h"
 #include "shell/GameEntry.h"
 #include "shell/MessageManager.h"
@@ -33,6 +37,7 @@
 #include "state/ThemeProxy.h"
 #include "state/UserLayerManager.h"
 #include "state/UserProxy.h"
+#include "ui/UIExtension.h"
 
 namespace Mirova::ConsoleCalls
 {
@@ -286,7 +291,22 @@ const std::map<std::string, Entry>& Table()
                                                             a.size() < 3 || Flag(a, 2));
              return json(nullptr);
          }}},
+        // The theme spin as the main form opens it before a level: its result starts the level.
+        {"LuckSpinUI.Open", {0, 0, "", [](const Args&) {
+             Framework::UIComponent* ui = UIExtension::GetUIComponent();
+             if (!ui)
+                 throw CallError{"there is no UI service"};
+             auto data = LuckyData::Create(
+                 [](bool isDoubleHeart)
+                 {
+                     if (PlayerManager* level = PlayerManager::Instance(); level && level->MainForm())
+                         level->MainForm()->BeginGame(isDoubleHeart);
+                 });
+             const auto serial = UIExtension::OpenUIForm(*ui, UIFormType::LuckySpinUI, std::any(data));
+             return serial ? json(*serial) : json(nullptr);
+         }}},
         // The running level: the level's state after the call (see the console's `level`).
+        {"PlayerManager.IsDoubleHeart", {0, 0, "", [](const Args&) { return json(Level().IsDoubleHeart()); }}},
         {"PlayerManager.StartGame", {1, 1, "SPEED", [](const Args& a) {
              const double speed = Number(a, 0);
              if (!std::isfinite(speed) || speed <= 0)

@@ -12,6 +12,7 @@
 #include "data/CharacterTemplates.h"
 #include "data/ContentCheckInternal.h"
 #include "platform/engine/FileSystem.h"
+#include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/render/SpriteCatalog.h"
 #include "shell/GameConstants.h"
 
@@ -76,6 +77,7 @@ public:
             if (s.Assets.count(sound.AssetId))
                 File(sound.AssetId, fmt::format("Sound {}", sound.Id()));
         Sprites();
+        Skeletons();
     }
 
 private:
@@ -115,6 +117,70 @@ private:
             return std::nullopt;
         }
         return doc;
+    }
+
+    // Every skeletal animation in a form template parses, and every bone names an object below the
+    // animation's own; the reward spin's gift box has its "open" animation. Forms without a
+    // template file are the form rules' concern.
+    void Skeletons()
+    {
+        for (const DRUIForm& form : s.UIForm)
+        {
+            auto row = s.Assets.find(form.Id());
+            if (row == s.Assets.end() || !row->second.starts_with(AssetUtility::AssetRoot))
+                continue;
+            const fs::path file = m_Root / row->second.substr(AssetUtility::AssetRoot.size());
+            if (!Engine::FileSystem::Exists(file))
+                continue;
+            auto text = Engine::FileSystem::ReadAllText(file);
+            const json doc = text ? json::parse(*text, nullptr, false) : json();
+            std::set<std::string> animations;
+            SkeletonsBelow(doc, form.Id(), doc.value("name", std::string()), animations);
+            if (form.Id() == static_cast<int>(UIFormType::LuckSpinUITest) && !animations.count("open"))
+                Problem("UIForm {}: the gift box has no skeletal animation \"open\"", form.Id());
+        }
+    }
+
+    void SkeletonsBelow(const json& node, int formId, const std::string& path,
+                        std::set<std::string>& animations)
+    {
+        if (!node.is_object())
+            return;
+        if (auto it = node.find("components"); it != node.end() && it->is_array())
+            for (const json& component : *it)
+            {
+                if (!component.is_object() || component.value("type", std::string()) != "SkeletonAnimation")
+                    continue;
+                std::string error;
+                const json skeleton = component.value("skeleton", json());
+                std::optional<Engine::SkeletonData> data = Engine::SkeletonData::Parse(skeleton, error);
+                if (!data)
+                {
+                    Problem("UIForm {} '{}': {}", formId, path, error);
+                    continue;
+                }
+                for (const Engine::SkeletonBone& bone : data->bones)
+                    if (!FindBelow(node, bone.path))
+                        Problem("UIForm {} '{}': bone \"{}\" names '{}', which is no object below it", formId,
+                                path, bone.name, bone.path);
+                for (const Engine::SkeletonClip& clip : data->animations)
+                    animations.insert(clip.name);
+            }
+        if (auto it = node.find("children"); it != node.end() && it->is_array())
+            for (const json& child : *it)
+                SkeletonsBelow(child, formId, path + "/" + child.value("name", std::string()), animations);
+    }
+
+    static const json* FindBelow(const json& node, std::string_view path)
+    {
+        const json* at = &node;
+        while (at && !path.empty())
+        {
+            const std::size_t slash = path.find('/');
+            at = Child(*at, path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        }
+        return at;
     }
 
     void CharacterTemplate(int assetId, bool player)

@@ -33,6 +33,10 @@
 #include "rewards/ScratchCardUI.h"
 #include "rewards/ScratchCell.h"
 #include "rewards/ScratchGuideHand.h"
+#include "rewards/LuckSpinUI.h"
+#include "rewards/LuckSpinUITest.h"
+#include "rewards/SpinCell.h"
+#include "rewards/SpinCellTest.h"
 #include "screens/AttributeButton.h"
 #include "screens/AttributeUI.h"
 #include "screens/ComboProgressUI.h"
@@ -141,6 +145,11 @@ void RegisterGameComponents()
     registry.Register<ScratchGuideHand>();
     registry.Register<CurrencyCell>();
     registry.Register<CurrencyGroup>();
+    // The lucky spins and their segments.
+    registry.Register<LuckSpinUI>();
+    registry.Register<LuckSpinUITest>();
+    registry.Register<SpinCell>();
+    registry.Register<SpinCellTest>();
     RegisterUIFormComponents();
 
     // The start scene names these in its procedure service.

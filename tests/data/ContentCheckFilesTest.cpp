@@ -94,6 +94,25 @@ const Spoil kSpoils[] = {
     {"a damaged atlas index",
      [](const fs::path& root) { std::ofstream(root / "SpriteAtlas/Clothes#40005.asset", std::ios::trunc) << "{"; },
      {"40005", "cannot be read"}},
+    {"a skeletal animation key out of its animation's time",
+     [](const fs::path& root)
+     {
+         // The box's fourth key, the first of the file at that time.
+         Replace(root / "UI/UIForms/UILuckySpinTest#10102.prefab", "\"time\": 0.45,", "\"time\": 4.5,");
+     },
+     {"UIForm 10102", "giftAnimation", "\"open\"", "time 4.5"}},
+    {"a bone naming no object",
+     [](const fs::path& root)
+     {
+         Replace(root / "UI/UIForms/UILuckySpinTest#10102.prefab", "\"path\": \"lid\"", "\"path\": \"cover\"");
+     },
+     {"UIForm 10102", "bone \"lid\"", "'cover'"}},
+    {"the gift box without its opening",
+     [](const fs::path& root)
+     {
+         Replace(root / "UI/UIForms/UILuckySpinTest#10102.prefab", "\"open\": {", "\"opening\": {");
+     },
+     {"UIForm 10102", "no skeletal animation \"open\""}},
     {"a skin colour that is not hex",
      [](const fs::path& root)
      {

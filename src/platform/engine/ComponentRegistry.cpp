@@ -2,10 +2,11 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
-#include "platform/engine/MeshFilter.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/UIComponents.h"
 
@@ -54,6 +55,7 @@ void RegisterEngineComponents()
     registry.Register<KinematicBody>();
     registry.Register<MeshRenderer>();
     registry.Register<Animator>();
+    registry.Register<SkeletonAnimation>();
     registry.Register<ParticleSystem>();
     registry.Register<MeshFilter>();
     registry.Register<SpriteRenderer>();
