@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRRewardRnd.h"
 #include "platform/engine/FieldVisitor.h"
@@ -197,7 +197,7 @@ void LuckSpinUITest::OnClickSpin()
 {
     if (spinning)
         return;
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_spin_R, {}, {}, {},
         [self = Engine::Ref<LuckSpinUITest>(this)](const std::string&, const AdReward&)
         {
