@@ -35,4 +35,10 @@ inline constexpr std::string_view walk_level_fail_skip_R = "walk_level_fail_skip
 // The clothes-unlock dialog: its claim by ad, and the interstitial of its close.
 inline constexpr std::string_view walk_level_clothes_unlock_R = "walk_level_clothes_unlock_R";
 inline constexpr std::string_view walk_level_clothes_unlock_F = "walk_level_clothes_unlock_F";
+// The reward mini-games: more picks of the nine chests, one more chest of their ad variant, the
+// big chest, each chest of the chest opening.
+inline constexpr std::string_view walk_level_box_R = "walk_level_box_R";
+inline constexpr std::string_view walk_level_nine_box_R = "walk_level_nine_box_R";
+inline constexpr std::string_view walk_level_big_box_R = "walk_level_big_box_R";
+inline constexpr std::string_view walk_level_open_chest_R = "walk_level_open_chest_R";
 }  // namespace Mirova::AdsTuKey
