@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdsTuKey.h"
 #include "ads/AdStandIn.h"
+#include "ads/AdsTuKey.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRRewardRnd.h"
 #include "platform/engine/FieldVisitor.h"
@@ -23,6 +23,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/SettingComponent.h"
+#include "rewards/RandomReward.h"
 #include "rewards/SpinCellTest.h"
 #include "screens/GameProcess.h"
 #include "shell/GameConstants.h"
@@ -197,13 +198,12 @@ void LuckSpinUITest::OnClickSpin()
 {
     if (spinning)
         return;
-    AdStandIn::ShowRewardedAD(
-        AdsTuKey::walk_level_spin_R, {}, {}, {},
-        [self = Engine::Ref<LuckSpinUITest>(this)](const std::string&, const AdReward&)
-        {
-            if (LuckSpinUITest* form = self.Get(); form && !form->spinning)
-                form->spinAfterAd();
-        });
+    AdStandIn::ShowRewardedAD(AdsTuKey::walk_level_spin_R, {}, {}, {},
+                              [self = Engine::Ref<LuckSpinUITest>(this)](const std::string&, const AdReward&)
+                              {
+                                  if (LuckSpinUITest* form = self.Get(); form && !form->spinning)
+                                      form->spinAfterAd();
+                              });
 }
 
 void LuckSpinUITest::OnClickClose()
@@ -223,7 +223,7 @@ void LuckSpinUITest::spinAfterAd()
     m_Landed = false;
     m_Wheel.startSpinTime = TimeUtils::GetTimeStamp(true);
     const bool giftSpin = totalSpinTimes % TimesToGetGift == TimesToGetGift - 1 && giftReward;
-    m_Target = giftSpin ? giftReward : RandomReward(spinCellDatas, GetWorld().GetRandom());
+    m_Target = giftSpin ? giftReward : RandomReward::DrawRow(spinCellDatas, GetWorld().GetRandom());
     std::vector<int> ids;
     for (const Engine::Ref<SpinCellTest>& cell : SpinCells)
         ids.push_back(cell.Get() ? cell.Get()->Id() : 0);

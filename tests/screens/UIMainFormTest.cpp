@@ -245,6 +245,31 @@ TEST_F(UIMainFormTest, FromLevelTwoTheStartScreenOpensItsEntrancesAndAsksForTheB
     EXPECT_TRUE(RunUntil([&] { return IsCurrent<ProcedureDressroom>(); }));
 }
 
+TEST_F(UIMainFormTest, TheRewardPanelShowsItsThreeEntrancesAndTheChestOneOpensTheChestOpening)
+{
+    ReachMainForm(2);
+    ASSERT_TRUE(Shown("startUI/radicalRewardedAdsUI"));
+    struct Case
+    {
+        const char* button;
+        UIFormType form;
+    };
+    for (const Case c :
+         {Case{"btnLuckySpin", UIFormType::LuckSpinUITest}, Case{"btnScratchCard", UIFormType::ScratchCardUI},
+          Case{"btnOpenChest", UIFormType::OpenChestUI}})
+    {
+        const std::string path = std::string("startUI/radicalRewardedAdsUI/") + c.button;
+        ASSERT_TRUE(Shown(path)) << path;
+        auto* button = Node(path).GetComponent<Engine::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_EQ(button->GetOnClickBinding(), std::string("OnClick") + (c.button + 3)) << path;
+    }
+    // A tap on the chest entrance opens the chest opening.
+    Node("startUI/radicalRewardedAdsUI/btnOpenChest").GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(
+        RunUntil([] { return UIExtension::GetUIForm(*GameEntry::UI, UIFormType::OpenChestUI) != nullptr; }));
+}
+
 TEST_F(UIMainFormTest, TheStartTapOnlyCountsInTheCatwalkAndStartsTheWalkAtSpeedOne)
 {
     ReachMainForm();
