@@ -23,6 +23,7 @@
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/framework/SettingComponent.h"
+#include "rewards/RandomReward.h"
 #include "rewards/SpinCellTest.h"
 #include "screens/GameProcess.h"
 #include "shell/GameConstants.h"
@@ -223,7 +224,7 @@ void LuckSpinUITest::spinAfterAd()
     m_Landed = false;
     m_Wheel.startSpinTime = TimeUtils::GetTimeStamp(true);
     const bool giftSpin = totalSpinTimes % TimesToGetGift == TimesToGetGift - 1 && giftReward;
-    m_Target = giftSpin ? giftReward : RandomReward(spinCellDatas, GetWorld().GetRandom());
+    m_Target = giftSpin ? giftReward : RandomReward::DrawRow(spinCellDatas, GetWorld().GetRandom());
     std::vector<int> ids;
     for (const Engine::Ref<SpinCellTest>& cell : SpinCells)
         ids.push_back(cell.Get() ? cell.Get()->Id() : 0);

@@ -18,24 +18,6 @@
 namespace Mirova
 {
 
-const DRRewardRnd* RandomReward(const std::vector<const DRRewardRnd*>& rows, Engine::Random& random)
-{
-    if (rows.empty())
-        return nullptr;
-    int sum = 0;
-    for (const DRRewardRnd* row : rows)
-        sum += row->Chance;
-    const int r = random.Range(0, sum + 1);
-    int running = 0;
-    for (const DRRewardRnd* row : rows)
-    {
-        running += row->Chance;
-        if (r < running)
-            return row;
-    }
-    return rows.front();
-}
-
 float LuckSpinWheel::WheelAngle(const Engine::Transform& wheel)
 {
     float angle = std::fmod(wheel.GetLocalEulerAngles().z, 360.0f);

@@ -25,11 +25,6 @@ namespace Mirova
 
 class DRRewardRnd;
 
-// S = the sum of Chance; r uniform in 0..S (both ends); the first row whose running sum
-// exceeds r, else (r = S) the first row: row 0 wins with weight Chance + 1 out of S + 1.
-// Null for no rows.
-const DRRewardRnd* RandomReward(const std::vector<const DRRewardRnd*>& rows, Engine::Random& random);
-
 struct LuckSpinWheel
 {
     static constexpr float IdleStep = 0.2f;  // spinMoveOneStepTime at construction

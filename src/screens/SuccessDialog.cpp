@@ -13,6 +13,7 @@
 #include "ads/ABTestManager.h"
 #include "ads/AdsTuKey.h"
 #include "ads/CPAdManager.h"
+#include "ads/RadicalRewardedAdsHelper.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DROlympicConfig.h"
@@ -102,11 +103,6 @@ void NotBuiltYet(bool& said, const char* what)
     if (!said)
         Engine::Log::Info(fmt::format("SuccessDialog: {0} is not built yet; skipped", what));
     said = true;
-}
-void ShowRadicalRewardedAds()
-{
-    static bool said = false;
-    NotBuiltYet(said, "the self-promotion reward offer");
 }
 void OfferRatingPrompt()
 {
@@ -519,7 +515,7 @@ void SuccessDialog::OpenFollowUps(int level, bool contestStage)
     if (contestStage && !ABTestManager::IsRadicalRewardedAds && (level - 1) % 5 == 0 && ui)
         UIExtension::OpenUIForm(*ui, UIFormType::TreasureUI);
     if (contestStage)
-        ShowRadicalRewardedAds();
+        RadicalRewardedAdsHelper::ShowUI();
     if (level >= 4)
         OfferRatingPrompt();
     CheckNetwork();

@@ -37,6 +37,13 @@
 #include "rewards/LuckSpinUITest.h"
 #include "rewards/SpinCell.h"
 #include "rewards/SpinCellTest.h"
+#include "rewards/BigTreasureUI.h"
+#include "rewards/Chest9UI.h"
+#include "rewards/ChestCell.h"
+#include "rewards/ChestSkeleton.h"
+#include "rewards/OpenChestDialog.h"
+#include "rewards/TreasureChest9UI.h"
+#include "rewards/TreasureChest9UITest.h"
 #include "screens/AttributeButton.h"
 #include "screens/AttributeUI.h"
 #include "screens/ComboProgressUI.h"
@@ -113,6 +120,15 @@ void RegisterGameComponents()
     registry.Register<SuccessDialog>();
     registry.Register<FailDialog>();
     registry.Register<UnlockClothesDialog>();
+    // The chest mini-games.
+    registry.Register<Chest9UI>();
+    registry.Register<Chest9UITest>();
+    registry.Register<TreasureChest9UI>();
+    registry.Register<TreasureChest9UITest>();
+    registry.Register<ChestCell>();
+    registry.Register<OpenChestDialog>();
+    registry.Register<BigTreasureUI>();
+    registry.Register<ChestSkeleton>();
     // The leaderboard and its rows.
     registry.Register<LeaderBoardUI>();
     registry.Register<RankCell>();

@@ -7,7 +7,7 @@
 # prints exactly the lines of FIXTURE.expected (one extended regex each) and exits 1; as a
 # template of the resource tree (a form of the UIForm table without one) it is found and checked
 # in every language, a language without a dictionary (ChineseTraditional, from the launch page)
-# in English, with the sub-panel its InnerFormLoader names (INNER, as form 10101) built in place.
+# in English, with the sub-panel its InnerFormLoader names (INNER, as form 10997) built in place.
 # Usage: form_check_fixture.sh MIROVA_UI RESOURCES FIXTURE EXPECTED INNER. Exit 77 without fonts.
 set -u
 ui=$1
@@ -32,10 +32,10 @@ done <"$expected"
 $(grep -vEf "$expected" "$work/out.txt")"
 
 # The same template as the tree's loading spinner (form 10010, which has no template yet), its
-# sub-panel as form 10101 (a test form without one either).
+# sub-panel as form 10997 (the debug back door, without one either).
 cp -rs "$(realpath "$resources")" "$work/res"
 cp "$fixture" "$work/res/UI/UIForms/UILoading#10010.prefab"
-cp "$inner" "$work/res/UI/UIForms/UITreasureChest9Test#10101.prefab"
+cp "$inner" "$work/res/UI/UIForms/UIKelmoBackDoor#10997.prefab"
 "$ui" check "$work/res" >"$work/all.txt" 2>"$work/err.txt"
 rc=$?
 [ "$rc" -eq 1 ] || fail "tree: exit $rc, not 1: $(cat "$work/err.txt")"
@@ -46,7 +46,7 @@ for pattern in '^UILoading#10010 \* 540x960 Title: text overflows: ' \
                '^UILoading#10010 Thai \* Missing: key "999999" is not in the Thai dictionary$' \
                '^UILoading#10010 \* 360x640 MidButton: Button is 35 x 35 px' \
                '^UILoading#10010 \* 360x640 Panel/UIFormCheckInner/InnerButton: Button is 20 x 20 px' \
-               '^UITreasureChest9Test#10101 \* 360x640 InnerButton: Button is 20 x 20 px'; do
+               '^UIKelmoBackDoor#10997 \* 360x640 InnerButton: Button is 20 x 20 px'; do
   grep -qE "$pattern" "$work/all.txt" || fail "tree: no line '$pattern' in:
 $(grep '^UILoading' "$work/all.txt")"
 done

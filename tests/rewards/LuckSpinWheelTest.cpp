@@ -19,6 +19,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "rewards/LuckSpinWheel.h"
+#include "rewards/RandomReward.h"
 #include "state/TimeUtils.h"
 
 using namespace Mirova;
@@ -61,11 +62,11 @@ TEST(RewardsLuckSpinWheel, TheDrawWalksTheRunningSumsAndGivesTheTopValueToTheFir
         SCOPED_TRACE(c.r);
         Engine::Random random;
         random.ScriptInts({c.r});
-        EXPECT_EQ(RandomReward(Pointers(rows), random), &rows[static_cast<std::size_t>(c.row)]);
+        EXPECT_EQ(RandomReward::DrawRow(Pointers(rows), random), &rows[static_cast<std::size_t>(c.row)]);
         EXPECT_EQ(random.ScriptedLeft(), 0u) << "one draw";
     }
     Engine::Random random;
-    EXPECT_EQ(RandomReward({}, random), nullptr);
+    EXPECT_EQ(RandomReward::DrawRow({}, random), nullptr);
 }
 
 TEST(RewardsLuckSpinWheel, WeightsTenTwentyThirtyComeOutAsElevenTwentyAndThirtySixtyFirsts)
@@ -75,7 +76,7 @@ TEST(RewardsLuckSpinWheel, WeightsTenTwentyThirtyComeOutAsElevenTwentyAndThirtyS
     constexpr int kDraws = 61000;
     int counts[3] = {};
     for (int i = 0; i < kDraws; ++i)
-        ++counts[RandomReward(Pointers(rows), random)->Id() - 1];
+        ++counts[RandomReward::DrawRow(Pointers(rows), random)->Id() - 1];
     const double expected[3] = {11.0 / 61, 20.0 / 61, 30.0 / 61};
     for (int i = 0; i < 3; ++i)
     {

@@ -14,9 +14,11 @@
 #include "ads/ABTestManager.h"
 #include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
+#include "app/AdNetworkView.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRGameProp.h"
 #include "data/rows/DRTheme.h"
+#include "gameplay/Enemy.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Camera.h"
@@ -240,6 +242,113 @@ TEST_F(UIMainFormTest, FromLevelTwoTheStartScreenOpensItsEntrancesAndAsksForTheB
               (std::vector<std::pair<std::string, std::string>>{
                   {"level", "2"}, {"action", "click"}, {"coins", "300"}}));
     EXPECT_TRUE(RunUntil([&] { return IsCurrent<ProcedureDressroom>(); }));
+}
+
+// The start screen from level 2, every entrance on, with the banner strip over its foot: each
+// shown tap target stays above the strip and off every other one, and no shown picture covers
+// either model's feet. The full-screen tap area is the one target under the strip: the banner is
+// drawn above every form and takes the taps on its strip itself.
+TEST_F(UIMainFormTest, FromLevelTwoTheStartScreensTapTargetsLeaveTheBannerStripEachOtherAndTheFeetClear)
+{
+    abGroups.Set("div_dressing_room", 1);
+    abGroups.Set("div_olympic_type", 2);
+    ReachMainForm(2);
+    const Engine::Canvas* canvas = Engine::Canvas::FindRootCanvas(Form().GetSceneObject());
+    ASSERT_NE(canvas, nullptr);
+    auto pathOf = [&](const Engine::SceneObject& node)
+    {
+        std::string path = node.GetName();
+        for (const Engine::SceneObject* up = node.GetParent(); up && up != &Form().GetSceneObject();
+             up = up->GetParent())
+            path = up->GetName() + "/" + path;
+        return path;
+    };
+    auto rectOf = [](const Engine::SceneObject& node)
+    { return node.GetComponent<Engine::RectTransform>()->GetWorldRect(); };
+    auto overlap = [](const Engine::Rect& a, const Engine::Rect& b)
+    {
+        return std::min(a.XMax(), b.XMax()) > std::max(a.x, b.x) &&
+               std::min(a.YMax(), b.YMax()) > std::max(a.y, b.y);
+    };
+    const Engine::SceneObject& tapArea = Node("startUI/tapArea");
+
+    struct Screen
+    {
+        float width, height;
+    };
+    for (const Screen size : {Screen{720, 1280}, Screen{720, 1600}, Screen{720, 1080}})
+    {
+        world->SetScreenSize({size.width, size.height});
+        Frames(1);
+        Engine::UILayout::RebuildAll(*world);
+        const std::string at = std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
+        const float strip = MirovaApp::AdNetworkView::kBannerHeight * canvas->GetScaleFactor();
+        std::vector<Engine::Button*> buttons;
+        Node("startUI").GetComponentsInChildren(buttons);
+        std::vector<std::pair<std::string, Engine::Rect>> targets;
+        for (const Engine::Button* button : buttons)
+            if (button->IsInteractable() && &button->GetSceneObject() != &tapArea)
+                targets.emplace_back(pathOf(button->GetSceneObject()), rectOf(button->GetSceneObject()));
+        // The dressing room, the contest, the shop, the reward panel's three and the three cards.
+        ASSERT_EQ(targets.size(), 9u) << at;
+        for (std::size_t i = 0; i < targets.size(); ++i)
+        {
+            const auto& [name, r] = targets[i];
+            EXPECT_GE(r.y, strip) << name << " reaches under the banner at " << at;
+            for (std::size_t j = i + 1; j < targets.size(); ++j)
+                EXPECT_FALSE(overlap(r, targets[j].second))
+                    << name << " overlaps " << targets[j].first << " at " << at;
+        }
+    }
+
+    // The feet on the reference screen: a sole-wide box from where each model stands, its feet's
+    // height up, against every shown picture but the (transparent) tap area, the pill at the top
+    // of its pulse.
+    world->SetScreenSize({720, 1280});
+    Frames(1);
+    Engine::UILayout::RebuildAll(*world);
+    Node("startUI/tapText").GetTransform().SetLocalScale({1.05f, 1.05f, 1});
+    std::vector<Engine::Image*> pictures;
+    Node("startUI").GetComponentsInChildren(pictures);
+    const Engine::Transform* models[] = {&Level()->currentPlayer()->GetTransform(),
+                                         &Level()->currentEnemy()->GetTransform()};
+    for (const Engine::Transform* model : models)
+    {
+        const Engine::Vector3 sole = Level()->mainCamera->WorldToScreenPoint(model->GetPosition());
+        const Engine::Rect feet{sole.x - 35, sole.y, 70, 36};
+        for (const Engine::Image* picture : pictures)
+        {
+            if (&picture->GetSceneObject() == &tapArea)
+                continue;
+            EXPECT_FALSE(overlap(rectOf(picture->GetSceneObject()), feet))
+                << pathOf(picture->GetSceneObject()) << " covers the feet at " << sole.x << "," << sole.y;
+        }
+    }
+}
+
+TEST_F(UIMainFormTest, TheRewardPanelShowsItsThreeEntrancesAndTheChestOneOpensTheChestOpening)
+{
+    ReachMainForm(2);
+    ASSERT_TRUE(Shown("startUI/radicalRewardedAdsUI"));
+    struct Case
+    {
+        const char* button;
+        UIFormType form;
+    };
+    for (const Case c :
+         {Case{"btnLuckySpin", UIFormType::LuckSpinUITest}, Case{"btnScratchCard", UIFormType::ScratchCardUI},
+          Case{"btnOpenChest", UIFormType::OpenChestUI}})
+    {
+        const std::string path = std::string("startUI/radicalRewardedAdsUI/") + c.button;
+        ASSERT_TRUE(Shown(path)) << path;
+        auto* button = Node(path).GetComponent<Engine::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_EQ(button->GetOnClickBinding(), std::string("OnClick") + (c.button + 3)) << path;
+    }
+    // A tap on the chest entrance opens the chest opening.
+    Node("startUI/radicalRewardedAdsUI/btnOpenChest").GetComponent<Engine::Button>()->Click();
+    EXPECT_TRUE(
+        RunUntil([] { return UIExtension::GetUIForm(*GameEntry::UI, UIFormType::OpenChestUI) != nullptr; }));
 }
 
 TEST_F(UIMainFormTest, TheStartTapOnlyCountsInTheCatwalkAndStartsTheWalkAtSpeedOne)
