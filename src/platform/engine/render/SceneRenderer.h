@@ -16,8 +16,10 @@
 //   4. within the UI order, a form camera (an enabled Camera on an object with a RectTransform
 //      and a drawn graphic, under a canvas): right after its graphic, the objects of its culling
 //      mask under its root canvas, painted as the world part paints them, through that camera,
-//      onto the graphic's rectangle and cut to it. The world pass skips those objects, so a form
-//      keeps its own 3D content (a model on a stage) in its place among the forms.
+//      onto the graphic's rectangle and cut to it; its billboards narrow (and mirror, back on) as
+//      their objects turn about the vertical, so a flat figure shows its turn. The world pass
+//      skips those objects, so a form keeps its own 3D content (a model on a stage) in its place
+//      among the forms.
 // Inactive objects and disabled components draw nothing; a fully transparent element is skipped.
 //
 // Keep one renderer and one DrawList and reuse them: the scratch lists below keep their storage,
