@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <vector>
 
 #include "data/AssetUtility.h"
 #include "data/CharacterTemplates.h"
@@ -119,9 +120,21 @@ private:
         return doc;
     }
 
+    // The skeletal animations each form plays on its own template.
+    struct Played
+    {
+        UIFormType form;
+        const char* what;
+        std::vector<const char*> names;
+    };
+    inline static const Played kPlayed[] = {
+        {UIFormType::LuckSpinUITest, "the gift box", {"open"}},
+        {UIFormType::BigTreasureUI, "the big chest", {"idle", "open", "openidle"}},
+    };
+
     // Every skeletal animation in a form template parses, and every bone names an object below the
-    // animation's own; the reward spin's gift box has its "open" animation. Forms without a
-    // template file are the form rules' concern.
+    // animation's own; the reward spin's gift box and the big chest have the animations their forms
+    // play. Forms without a template file are the form rules' concern.
     void Skeletons()
     {
         for (const DRUIForm& form : s.UIForm)
@@ -136,8 +149,12 @@ private:
             const json doc = text ? json::parse(*text, nullptr, false) : json();
             std::set<std::string> animations;
             SkeletonsBelow(doc, form.Id(), doc.value("name", std::string()), animations);
-            if (form.Id() == static_cast<int>(UIFormType::LuckSpinUITest) && !animations.count("open"))
-                Problem("UIForm {}: the gift box has no skeletal animation \"open\"", form.Id());
+            for (const Played& played : kPlayed)
+                if (form.Id() == static_cast<int>(played.form))
+                    for (const char* name : played.names)
+                        if (!animations.count(name))
+                            Problem("UIForm {}: {} has no skeletal animation \"{}\"", form.Id(), played.what,
+                                    name);
         }
     }
 

@@ -9,13 +9,13 @@
 #include "platform/engine/Ease.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/TweenSequence.h"
 #include "platform/engine/Tweens.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/LocalizationComponent.h"
-#include "rewards/ChestSkeleton.h"
 #include "rewards/RewardForms.h"
 #include "shell/GameConstants.h"
 #include "shell/GameEntry.h"
@@ -90,6 +90,9 @@ void BigTreasureUI::OnOpen(const UserData& userData)
     SetActive(NoButton, true);
     SetActive(OpenButton, true);
     SetActive(lightEffect, false);
+    // A fresh showing starts from the closed chest, also the first one (the skeleton plays
+    // nothing by itself).
+    PlayIdle();
 }
 
 void BigTreasureUI::OnClickOpen()
@@ -100,8 +103,10 @@ void BigTreasureUI::OnClickOpen()
                                     BigTreasureUI* form = self.Get();
                                     if (!form || form->m_RewardTimer != Engine::kNoTimer)
                                         return;
-                                    if (ChestSkeleton* box = form->boxSpine.Get())
-                                        box->Play("open", false, [box] { box->Play("openidle", true); });
+                                    if (Engine::SkeletonAnimation* box = form->boxSpine.Get())
+                                        box->SetAnimation(BoxTrack, "open", false,
+                                                          [box]
+                                                          { box->SetAnimation(BoxTrack, "openidle", true); });
                                     SetActive(form->tipsText, false);
                                     SetActive(form->headImage, false);
                                     SetActive(form->talkImage, false);
@@ -145,8 +150,13 @@ void BigTreasureUI::OnClose(bool isShutdown, const UserData& userData)
 {
     CancelTimers();
     GuiForm::OnClose(isShutdown, userData);
-    if (ChestSkeleton* box = boxSpine.Get())
-        box->Play("idle", true);
+    PlayIdle();
+}
+
+void BigTreasureUI::PlayIdle()
+{
+    if (Engine::SkeletonAnimation* box = boxSpine.Get())
+        box->SetAnimation(BoxTrack, "idle", true);
 }
 
 void BigTreasureUI::CancelTimers()

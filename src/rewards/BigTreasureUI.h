@@ -1,10 +1,11 @@
 // BigTreasureUI (form BigTreasureUI, 10105): one big chest that opens for a rewarded ad and pays
 // 1000, 1200 or 1500 coins through the reward popup (put in when the popup closes, which also
 // closes this form). A host with a speech bubble tells one of two tips. Opened without user data.
-// Depends on GuiForm, the chest animation, the dictionary, the ad manager, the message manager,
+// Depends on GuiForm, the skeletal animation, the dictionary, the ad manager, the message manager,
 // the timers and the tweens.
 //
-// Template fields: headImage, talkImage, tipsText, boxSpine, NoButton, OpenButton, lightEffect.
+// Template fields: headImage, talkImage, tipsText, boxSpine (a SkeletonAnimation with "idle",
+// "open" and "openidle"), NoButton, OpenButton, lightEffect.
 // Buttons: "OnClickOpen", "OnClickNoThanks".
 #pragma once
 
@@ -18,13 +19,12 @@
 namespace Engine
 {
 class Image;
+class SkeletonAnimation;
 class Text;
 }  // namespace Engine
 
 namespace Mirova
 {
-
-class ChestSkeleton;
 
 class BigTreasureUI final : public GuiForm
 {
@@ -35,6 +35,7 @@ public:
     static constexpr std::array<int, 2> tipsTexts = {5013, 5014};
     static constexpr float LightDelay = 0.3f;
     static constexpr float RewardDelay = 1;
+    static constexpr int BoxTrack = 0;
 
     BigTreasureUI();
 
@@ -51,11 +52,12 @@ public:
 
 private:
     void CancelTimers();
+    void PlayIdle();
 
     Engine::Ref<Engine::Image> headImage;
     Engine::Ref<Engine::SceneObject> talkImage;
     Engine::Ref<Engine::Text> tipsText;
-    Engine::Ref<ChestSkeleton> boxSpine;
+    Engine::Ref<Engine::SkeletonAnimation> boxSpine;
     Engine::Ref<Engine::SceneObject> NoButton;
     Engine::Ref<Engine::SceneObject> OpenButton;
     Engine::Ref<Engine::SceneObject> lightEffect;

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -44,6 +45,7 @@ void GeneralRewardDialog::OnOpen(const UserData& userData)
     GuiForm::OnOpen(userData);
     const auto* data = std::any_cast<std::shared_ptr<GeneralRewardData>>(&userData);
     m_Data = data ? *data : nullptr;
+    m_PutIn = false;
     if (!m_Data)
     {
         Engine::Log::Warning(
@@ -89,24 +91,47 @@ void GeneralRewardDialog::OnClickGet()
     Close();
 }
 
+void GeneralRewardDialog::PutIn(const GeneralRewardData& data)
+{
+    if (!data.PutIn)
+        return;
+    if (ItemProxy* items = ProxyManager::ItemProxy())
+        items->AddItem(data.ItemId, data.Count, true);
+    else
+        Engine::Log::Error(fmt::format("GeneralRewardDialog: no item proxy; item {0} x{1} was not put in.",
+                                       data.ItemId, data.Count));
+    EventManager::Instance().NotifyEvent(Constant::Event::GamePropChange, {});
+}
+
+void GeneralRewardDialog::OnApplicationQuit()
+{
+    if (!m_Data || m_PutIn)
+        return;
+    m_PutIn = true;
+    PutIn(*m_Data);
+}
+
 void GeneralRewardDialog::OnClose(bool isShutdown, const UserData& userData)
 {
     GuiForm::OnClose(isShutdown, userData);
     // Taken first: a close action that opens this dialog again gets a fresh record.
     std::shared_ptr<GeneralRewardData> data = std::move(m_Data);
     m_Data.reset();
+    const bool putIn = std::exchange(m_PutIn, false);
     if (!data)
         return;
-    if (data->PutIn)
+    if (isShutdown)
     {
-        if (ItemProxy* items = ProxyManager::ItemProxy())
-            items->AddItem(data->ItemId, data->Count, true);
-        else
+        // The tables and the settings store may be gone by now: only the quit notice puts it in.
+        if (data->PutIn && !putIn)
             Engine::Log::Error(
-                fmt::format("GeneralRewardDialog: no item proxy; item {0} x{1} was not put in.", data->ItemId,
-                            data->Count));
-        EventManager::Instance().NotifyEvent(Constant::Event::GamePropChange, {});
+                fmt::format("GeneralRewardDialog: closed at shutdown without the quit notice; item {0} x{1} "
+                            "was not put in.",
+                            data->ItemId, data->Count));
+        return;
     }
+    if (!putIn)
+        PutIn(*data);
     if (data->CloseAction)
         data->CloseAction();
 }

@@ -3,6 +3,9 @@
 // icon from the NewReward atlas, "+count", the dimmer fading in when asked and the panel scaling
 // in. Its get button runs the click action and closes; closing puts the item in (when PutIn) and
 // fires GamePropChange (206), runs the close action and lets the record go back to its pool.
+// Quitting while it shows puts the item in at the quit notice, while the tables and the settings
+// store still stand; the shutdown close that follows touches neither and runs no close action
+// (the screens it would call back are going too).
 // Opened without a record it logs and closes. Depends on GuiForm, the item proxy, the event bus,
 // the item table and the sprite atlases.
 //
@@ -44,13 +47,20 @@ public:
 
     const GeneralRewardData* Data() const { return m_Data.get(); }
 
+protected:
+    void OnApplicationQuit() override;
+
 private:
+    // Puts the record's item in (when PutIn) and fires GamePropChange.
+    static void PutIn(const GeneralRewardData& data);
+
     Engine::Ref<Engine::Image> imgIcon;
     Engine::Ref<Engine::Image> Mask;
     Engine::Ref<Engine::SceneObject> container;
     Engine::Ref<Engine::Text> textCount;
 
     std::shared_ptr<GeneralRewardData> m_Data;
+    bool m_PutIn = false;  // the quit notice put this showing's item in
 };
 
 }  // namespace Mirova

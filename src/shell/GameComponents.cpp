@@ -40,7 +40,6 @@
 #include "rewards/BigTreasureUI.h"
 #include "rewards/Chest9UI.h"
 #include "rewards/ChestCell.h"
-#include "rewards/ChestSkeleton.h"
 #include "rewards/OpenChestDialog.h"
 #include "rewards/TreasureChest9UI.h"
 #include "rewards/TreasureChest9UITest.h"
@@ -128,7 +127,6 @@ void RegisterGameComponents()
     registry.Register<ChestCell>();
     registry.Register<OpenChestDialog>();
     registry.Register<BigTreasureUI>();
-    registry.Register<ChestSkeleton>();
     // The leaderboard and its rows.
     registry.Register<LeaderBoardUI>();
     registry.Register<RankCell>();

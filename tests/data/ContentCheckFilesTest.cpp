@@ -113,6 +113,10 @@ const Spoil kSpoils[] = {
          Replace(root / "UI/UIForms/UILuckySpinTest#10102.prefab", "\"open\": {", "\"opening\": {");
      },
      {"UIForm 10102", "no skeletal animation \"open\""}},
+    {"the big chest without its open loop",
+     [](const fs::path& root)
+     { Replace(root / "UI/UIForms/UIBigTreasure#10105.prefab", "\"openidle\": {", "\"openloop\": {"); },
+     {"UIForm 10105", "the big chest", "no skeletal animation \"openidle\""}},
     {"a skin colour that is not hex",
      [](const fs::path& root)
      {

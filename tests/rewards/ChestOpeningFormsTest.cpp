@@ -10,10 +10,11 @@
 
 #include "../screens/ContestFormsFixture.h"
 #include "data/rows/DRRewardRnd.h"
+#include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "rewards/BigTreasureUI.h"
 #include "rewards/ChestCell.h"
-#include "rewards/ChestSkeleton.h"
 #include "rewards/OpenChestDialog.h"
 #include "rewards/RandomReward.h"
 #include "state/ItemProxy.h"
@@ -186,15 +187,28 @@ TEST_F(ChestOpeningFormsTest, TheBigChestOpensForAnAdAndPaysThroughThePopupThatC
     EXPECT_TRUE(tips.find("chest") != std::string::npos) << tips;
     EXPECT_TRUE(Shown(*form, "panel/btnOpen"));
     EXPECT_FALSE(Shown(*form, "panel/lightEffect"));
-    auto* box = Node(*form, "panel/box")->GetComponent<ChestSkeleton>();
+    auto* box = Node(*form, "panel/box")->GetComponent<Engine::SkeletonAnimation>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->Current(), "idle");
+    ASSERT_NE(box->GetSkeletonData(), nullptr) << box->GetLoadError();
+    // What track 0 plays, "loop" appended when it loops.
+    const auto playing = [box = Engine::Ref<Engine::SkeletonAnimation>(box)]
+    {
+        const Engine::SkeletonAnimation::TrackEntry* entry =
+            box ? box->GetCurrent(BigTreasureUI::BoxTrack) : nullptr;
+        return entry ? entry->animation + (entry->loop ? " loop" : "") : std::string("nothing");
+    };
+    // How opaque the closed and the open chest are drawn.
+    const auto drawn = [&](const char* part)
+    { return Node(*form, std::string("panel/box/") + part)->GetComponent<Engine::Image>()->GetColor().a; };
+    EXPECT_EQ(playing(), "idle loop");
+    EXPECT_FLOAT_EQ(drawn("closed"), 1.0f);
+    EXPECT_FLOAT_EQ(drawn("opened"), 0.0f);
 
     ads.network.failDisplay = true;
     Click(*form, "panel/btnOpen");
     ads.Settle();
     EXPECT_TRUE(Shown(*form, "panel/btnOpen")) << "a failed ad changes nothing";
-    EXPECT_EQ(box->Current(), "idle");
+    EXPECT_EQ(playing(), "idle loop");
     ads.network.failDisplay = false;
 
     ItemProxy& items = *ProxyManager::ItemProxy();
@@ -202,15 +216,16 @@ TEST_F(ChestOpeningFormsTest, TheBigChestOpensForAnAdAndPaysThroughThePopupThatC
     Click(*form, "panel/btnOpen");
     ads.Settle();
     EXPECT_EQ(ads.network.LastShown(true), "walk_level_big_box_R");
-    EXPECT_EQ(box->Current(), "open");
+    EXPECT_EQ(playing(), "open");
     EXPECT_FALSE(Shown(*form, "panel/btnOpen"));
     EXPECT_FALSE(Shown(*form, "panel/btnNo"));
     EXPECT_FALSE(Shown(*form, "panel/talkImage"));
     Seconds(0.4);
     EXPECT_TRUE(Shown(*form, "panel/lightEffect"));
     ASSERT_TRUE(RunUntil([&] { return Form(UIFormType::GeneralReward) != nullptr; }));
-    EXPECT_EQ(box->Current(), "openidle");
-    EXPECT_TRUE(box->IsLooping());
+    EXPECT_EQ(playing(), "openidle loop") << "queued after the opening";
+    EXPECT_FLOAT_EQ(drawn("closed"), 0.0f);
+    EXPECT_FLOAT_EQ(drawn("opened"), 1.0f);
     const std::string count = TextOf(*Form(UIFormType::GeneralReward), "container/textCount");
     EXPECT_TRUE(count == "+1000" || count == "+1200" || count == "+1500") << count;
     EXPECT_EQ(items.ItemCount(1), coins) << "the popup puts the coins in when it closes";
@@ -218,4 +233,5 @@ TEST_F(ChestOpeningFormsTest, TheBigChestOpensForAnAdAndPaysThroughThePopupThatC
     Click(*Form(UIFormType::GeneralReward), "container/btnGet");
     EXPECT_EQ(items.ItemCount(1), coins + std::stoi(count.substr(1)));
     EXPECT_TRUE(RunUntil([&] { return Form(UIFormType::BigTreasureUI) == nullptr; }));
+    EXPECT_EQ(playing(), "idle loop") << "closing sets the chest back to idle";
 }

@@ -1,19 +1,24 @@
 // The one-item reward popup over the shipped start scene and its template, opened through the
 // message manager: the item's icon and count, the dimmer and the panel coming in, the item put in
-// and GamePropChange fired once when it closes, and the click and close actions.
+// and GamePropChange fired once when it closes, and the click and close actions; quitting while it
+// shows keeps the reward.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ContestFormsFixture.h"
+#include "platform/engine/SettingsStore.h"
+#include "platform/engine/SettingsStoreObjects.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "screens/GeneralRewardDialog.h"
 #include "shell/Constant.h"
 #include "shell/EventManager.h"
 #include "shell/MessageManager.h"
+#include "state/ItemModel.h"
 #include "state/ItemProxy.h"
 #include "state/ProxyManager.h"
+#include "state/UserModel.h"
 #include "state/UserProxy.h"
 
 using namespace Mirova;
@@ -119,4 +124,38 @@ TEST_F(GeneralRewardDialogTest, OpenedWithoutARewardItClosesAndPutsNothingIn)
     Frames(5);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(propChanges, 0);
+}
+
+TEST_F(GeneralRewardDialogTest, QuittingWhileItShowsPutsTheItemInBeforeTheServicesGo)
+{
+    struct Case
+    {
+        const char* what;
+        int item;
+        int count;
+    };
+    for (const Case c : {Case{"a prop", 905, 2}, Case{"coins", 1, 150}})
+    {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ReachMainForm();
+        const int items = ProxyManager::ItemProxy()->ItemCount(c.item);
+        const int coins = ProxyManager::UserProxy()->Coin();
+        ASSERT_NE(ShowReward(c.item, c.count, true), nullptr);
+
+        world.reset();  // the game quits with the popup up
+
+        Engine::SettingsStore saved(DataPath());
+        const auto model = saved.GetObject<ItemModel>(ItemProxy::kProxyName);
+        ASSERT_TRUE(model.has_value());
+        int stored = 0;
+        for (const Item& item : model->items)
+            if (item.itemId == c.item)
+                stored = item.count;
+        EXPECT_EQ(stored, items + c.count);
+        const auto user = saved.GetObject<UserModel>(UserProxy::kProxyName);
+        ASSERT_TRUE(user.has_value());
+        EXPECT_EQ(user->Coin, coins + (c.item == 1 ? c.count : 0));
+    }
 }

@@ -62,6 +62,9 @@ protected:
     virtual void OnTriggerExit(SceneObject& /*other*/) {}
     // The app went to the background (true) or came back (false); the two alternate.
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The world is about to be torn down: every awake component hears it before any object is
+    // disabled or destroyed, while every service still stands (the place for last writes).
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class SceneObject;

@@ -44,6 +44,9 @@ World::World()
 World::~World()
 {
     m_TearingDown = true;
+    // Everyone hears of the quit first: teardown frees the roots in order, so a component below a
+    // later root would otherwise outlive the services of an earlier one.
+    Notify("OnApplicationQuit", false, [](Component& c) { c.OnApplicationQuit(); });
     // Give every object its OnDisable/OnDestroy, then free the tree while the services exist.
     std::vector<Ref<SceneObject>> roots;
     for (auto& root : m_Roots)
@@ -179,15 +182,20 @@ void World::SetApplicationPaused(bool paused)
         return;
     m_ApplicationPaused = paused;
     Log::Info(paused ? "Application paused (in the background)." : "Application resumed.");
-    // Components added by a callback wait for the next change; one that has not started yet
-    // would hear of a pause before it has set itself up.
+    // One that has not started yet would hear of a pause before it has set itself up.
+    Notify("OnApplicationPause", true, [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::Notify(const char* what, bool startedOnly, const std::function<void(Component&)>& notice)
+{
     ++m_Walking;
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i)
     {
         Component* c = m_Components[i];
-        if (c && c->m_Live && c->m_Started && !c->m_DestroyPending && !c->m_Owner->m_DestroyPending)
-            Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        const bool ready = startedOnly ? c && c->m_Live && c->m_Started : c && c->m_Awoken;
+        if (ready && !c->m_DestroyPending && !c->m_Owner->m_DestroyPending)
+            Guarded(what, [&] { notice(*c); });
     }
     --m_Walking;
 }

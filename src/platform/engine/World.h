@@ -142,6 +142,9 @@ private:
     void SetPhaseMask(const Component& component, std::uint8_t mask);
     template <class F>
     void ForEachComponent(Phase phase, F&& call);
+    // Calls `notice` on every component there now that is awake (and started, when asked) and not
+    // on its way out; components added meanwhile wait for the next notice.
+    void Notify(const char* what, bool startedOnly, const std::function<void(Component&)>& notice);
     static void LogException(const char* where, const char* what);
 
     Time m_Time;

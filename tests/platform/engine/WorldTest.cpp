@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ protected:
     void OnDisable() override { Note(Name() + ".OnDisable"); }
     void OnDestroy() override { Note(Name() + ".OnDestroy"); }
     void OnApplicationPause(bool paused) override { Note(Name() + (paused ? ".Paused" : ".Resumed")); }
+    void OnApplicationQuit() override { Note(Name() + ".Quit"); }
 
 private:
     std::string Name() const { return GetSceneObject().GetName(); }
@@ -283,6 +285,25 @@ TEST_F(WorldTest, ApplicationPauseReachesStartedComponentsOncePerChange)
     world.Tick(0.02);
     world.SetApplicationPaused(false);
     EXPECT_EQ(Only(journal, "Resumed"), (std::vector<std::string>{"a.Resumed", "new.Resumed"}));
+}
+
+TEST_F(WorldTest, QuitReachesEveryAwakeComponentBeforeAnyIsDisabledOrDestroyed)
+{
+    auto quitting = std::make_unique<World>();
+    quitting->CreateObject("first")->AddComponent<Recorder>();
+    SceneObject* later = quitting->CreateObject("later");
+    later->AddComponent<Recorder>();
+    quitting->CreateObject("off", later)->AddComponent<Recorder>()->SetEnabled(false);  // awake, disabled
+    SceneObject* asleep = quitting->CreateObject("asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<Recorder>();  // never awoken: nothing to tell
+    journal.clear();
+
+    quitting.reset();
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Quit", "later.Quit", "off.Quit", "first.OnDisable",
+                                                 "first.OnDestroy", "later.OnDisable", "later.OnDestroy",
+                                                 "off.OnDestroy"}));
 }
 
 TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrame)

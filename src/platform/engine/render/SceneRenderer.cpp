@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/SceneRendererDetail.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine
 {
@@ -51,6 +52,39 @@ CameraView CameraView::FromCamera(const Camera& camera, Vector2 screen)
     view.nearPlane = camera.orthographic ? camera.nearClipPlane : std::max(camera.nearClipPlane, 1e-3f);
     view.farPlane = camera.farClipPlane;
     view.cullingMask = camera.cullingMask;
+    return view;
+}
+
+CameraView CameraView::ForRect(const Camera& camera, const RectTransform& rect, const Rect& pixels)
+{
+    CameraView view = FromCamera(camera, {pixels.width, pixels.height});
+    view.origin = {pixels.x, pixels.y};
+    view.aspect = pixels.height > 0 ? pixels.width / pixels.height : 1;
+    if (camera.orthographic)
+    {
+        // Bottom-left, top-left, top-right, bottom-right.
+        Vector3 corners[4];
+        rect.GetWorldCorners(corners);
+        const Vector3 across = corners[3] - corners[0];
+        const Vector3 upwards = corners[1] - corners[0];
+        const float width = across.Magnitude(), height = upwards.Magnitude();
+        if (width > 0 && height > 0)
+        {
+            view.right = across / width;
+            view.up = upwards / height;
+            view.forward = Vector3::Cross(view.right, view.up).Normalized();
+            // A left-handed frame: right x up points away from a viewer facing the screen.
+            view.forward =
+                Vector3::Dot(view.forward, camera.GetTransform().GetRotation() * Vector3::Forward()) < 0
+                    ? view.forward * -1.0f
+                    : view.forward;
+            view.position = (corners[0] + corners[2]) * 0.5f;
+            view.halfHeight = height * 0.5f;
+            view.aspect = width / height;
+        }
+    }
+    view.clip.enabled = true;
+    view.clip.rect = pixels;
     return view;
 }
 
@@ -131,6 +165,19 @@ void AppendTriangles(DrawList& out, std::uint32_t firstVertex, SpriteKey sprite,
     command.grey = grey;
     command.clip = clip;
     out.commands.push_back(command);
+}
+
+Rect ScreenBounds(const UIDrawItem& item, float screenHeight)
+{
+    float x0 = item.corners[0].x, x1 = x0, y0 = item.corners[0].y, y1 = y0;
+    for (const Vector2& c : item.corners)
+    {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, screenHeight - y1, x1 - x0, y1 - y0};
 }
 
 std::uint32_t Hash(std::uint32_t a, std::uint32_t b)

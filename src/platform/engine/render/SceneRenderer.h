@@ -12,7 +12,14 @@
 //   3. the UI canvases (screen-space overlay, camera and world canvases alike) in sorting order,
 //      each element in hierarchy order: Images (sprite, colour, fill polygon, grey material,
 //      preserveAspect), Texts (runs, alignment, Outline), with CanvasGroup alpha multiplied down
-//      the tree and Mask / RectMask2D clipping.
+//      the tree and Mask / RectMask2D clipping;
+//   4. within the UI order, a form camera (an enabled Camera on an object with a RectTransform
+//      and a drawn graphic, under a canvas): right after its graphic, the objects of its culling
+//      mask under its root canvas, painted as the world part paints them, through that camera,
+//      onto the graphic's rectangle and cut to it; its billboards narrow (and mirror, back on) as
+//      their objects turn about the vertical, so a flat figure shows its turn. The world pass
+//      skips those objects, so a form keeps its own 3D content (a model on a stage) in its place
+//      among the forms.
 // Inactive objects and disabled components draw nothing; a fully transparent element is skipped.
 //
 // Keep one renderer and one DrawList and reuse them: the scratch lists below keep their storage,
@@ -27,6 +34,7 @@ namespace Engine
 class World;
 class SpriteCatalog;
 struct DrawList;
+struct UIDrawItem;
 
 class SceneRenderer
 {
@@ -45,6 +53,8 @@ public:
 private:
     void BuildWorld(World& world, DrawList& out);
     void BuildUI(World& world, DrawList& out);
+    void BuildUIItem(World& world, const UIDrawItem& item, DrawList& out);
+    void BuildFormCamera(World& world, const UIDrawItem& host, DrawList& out);
 
     const SpriteCatalog* m_Catalog;
     std::unique_ptr<Scratch> m_Scratch;

@@ -1,4 +1,4 @@
-// Internal to the scene renderer (SceneRenderer*.cpp): the view of the main camera, the lists a
+// Internal to the scene renderer (SceneRenderer*.cpp): the view of a camera, the lists a
 // frame collects before it paints them, and the helpers the world and UI parts share. Nothing
 // outside render/ includes it.
 #pragma once
@@ -20,17 +20,21 @@ namespace Engine
 
 class Animator;
 class Camera;
+class RectTransform;
+class SceneObject;
 
 namespace detail
 {
 
-// The main camera as the world part projects with it. Camera space: x right, y up, z the depth
+// A camera as the world part projects with it. Camera space: x right, y up, z the depth
 // along the camera's forward axis, as Camera::WorldToViewportPoint computes it.
 struct CameraView
 {
     Vector3 position;
     Vector3 right, up, forward;  // world directions of the camera's axes
-    Vector2 screen;              // pixels
+    Vector2 origin;              // pixels: the top-left corner of the viewport on the screen
+    Vector2 screen;              // pixels: the viewport's size
+    ClipRect clip;               // what it paints is cut to this (a form camera's rectangle)
     float aspect = 1;
     bool orthographic = false;
     float halfHeight = 1;  // orthographic: world units; perspective: per unit of depth
@@ -39,6 +43,10 @@ struct CameraView
     int cullingMask = -1;
 
     static CameraView FromCamera(const Camera& camera, Vector2 screen);
+    // A form camera over `pixels` (top-left origin), the screen rectangle of its own rect: an
+    // orthographic one sees exactly that rect (its world corners), so what lies under the same
+    // canvas shows where the layout puts it; a perspective one looks from its transform.
+    static CameraView ForRect(const Camera& camera, const RectTransform& rect, const Rect& pixels);
 
     Vector3 ToCamera(Vector3 world) const
     {
@@ -59,7 +67,8 @@ struct CameraView
     Vector2 Project(Vector3 c) const
     {
         const Vector2 half = HalfExtents(c.z);
-        return {(c.x / half.x + 1) * 0.5f * screen.x, screen.y - (c.y / half.y + 1) * 0.5f * screen.y};
+        return {origin.x + (c.x / half.x + 1) * 0.5f * screen.x,
+                origin.y + screen.y - (c.y / half.y + 1) * 0.5f * screen.y};
     }
     // False when every point lies outside one plane of the view volume (nothing can show).
     bool MayShow(const Vector3* points, int count) const;
@@ -88,6 +97,17 @@ struct BoxItem
     Color color;
     float depth = 0;  // camera depth of its centre
     std::uint32_t sequence = 0;
+};
+
+// A camera that belongs to a form: it stands on a graphic of a canvas and paints the 3D objects
+// of its layers under that canvas over the graphic, right after it. The world pass leaves those
+// objects to it.
+struct FormCamera
+{
+    const Camera* camera = nullptr;
+    const RectTransform* rect = nullptr;
+    const SceneObject* object = nullptr;      // the camera's, which holds the graphic
+    const SceneObject* rootCanvas = nullptr;  // the object of its root canvas
 };
 
 // A procedural motion of the sprites under one Animator, applied in camera space about the
@@ -144,6 +164,9 @@ inline Color Multiply(Color a, Color b)
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// The bounding rectangle of a UI item's corners in pixels, top-left origin.
+Rect ScreenBounds(const UIDrawItem& item, float screenHeight);
+
 // A well-mixed 32-bit hash of two integers (particle directions, motion phases).
 std::uint32_t Hash(std::uint32_t a, std::uint32_t b);
 // The hash as a float in [0, 1).
@@ -161,6 +184,7 @@ struct SceneRenderer::Scratch
     std::vector<detail::BoxItem> boxes;
     std::vector<detail::QuadItem> quads;
     std::vector<detail::MotionSlot> motions;
+    std::vector<detail::FormCamera> formCameras;  // found by the world pass, painted by the UI pass
     std::vector<UIDrawItem> uiItems;
     std::vector<Vector2> fillPolygon;
     std::vector<UIVertex> mesh;  // an image's triangles in its own space, for its mesh effects

@@ -115,19 +115,6 @@ Vector2 ToScreen(const UIDrawItem& item, Vector2 local, float screenHeight)
     return {p.x, screenHeight - p.y};
 }
 
-Rect ScreenBounds(const UIDrawItem& item, float screenHeight)
-{
-    float x0 = item.corners[0].x, x1 = x0, y0 = item.corners[0].y, y1 = y0;
-    for (const Vector2& c : item.corners)
-    {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, screenHeight - y1, x1 - x0, y1 - y0};
-}
-
 bool Overlaps(const Rect& a, const Rect& b)
 {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
@@ -142,141 +129,149 @@ void SceneRenderer::BuildUI(World& world, DrawList& out)
 {
     Scratch& s = *m_Scratch;
     s.raycaster.CollectDrawList(world, s.uiItems);
-    const float screenHeight = out.screenSize.y;
     for (const UIDrawItem& item : s.uiItems)
     {
-        if (item.alpha <= 0)
-            continue;
-        const Rect bounds = ScreenBounds(item, screenHeight);
-        ClipRect clip;
-        if (item.clipped)
+        BuildUIItem(world, item, out);
+        // A form camera paints right over the graphic it stands on, before what follows it.
+        if (!s.formCameras.empty() && item.alpha > 0)
+            BuildFormCamera(world, item, out);
+    }
+}
+
+void SceneRenderer::BuildUIItem(World& world, const UIDrawItem& item, DrawList& out)
+{
+    Scratch& s = *m_Scratch;
+    const float screenHeight = out.screenSize.y;
+    if (item.alpha <= 0)
+        return;
+    const Rect bounds = ScreenBounds(item, screenHeight);
+    ClipRect clip;
+    if (item.clipped)
+    {
+        clip.enabled = true;
+        clip.rect = {item.clip.x, screenHeight - item.clip.YMax(), item.clip.width, item.clip.height};
+        if (!Overlaps(bounds, clip.rect))
+            return;  // clipped away entirely
+    }
+    const Graphic& graphic = *item.graphic;
+    // Graphic alpha times group alpha is the item's; the group's share alone, for the parts
+    // that do not fade with the graphic.
+    const float groupAlpha = graphic.GetAlpha() > 0 ? item.alpha / graphic.GetAlpha() : 0;
+    const Outline* outline = FindEffects(graphic.GetSceneObject(), s.meshEffects);
+
+    if (const auto* image = dynamic_cast<const Image*>(&graphic))
+    {
+        Rect rect = item.localRect;
+        if (m_Catalog && image->GetPreserveAspect() && image->HasSprite())
+            if (const SpriteInfo* info = m_Catalog->FindSprite(image->GetAtlas(), image->GetSprite()))
+                PreserveAspect(rect, static_cast<float>(info->w) / static_cast<float>(info->h));
+        image->GetFillPolygon(rect, s.fillPolygon);
+        if (s.fillPolygon.size() < 3 || rect.width <= 0 || rect.height <= 0)
+            return;
+        // Rounded corners cut the whole rectangle; a partly filled image keeps its own outline.
+        float rx = 0, ry = 0;
+        const Material* material = graphic.GetMaterial().get();
+        if (material && material->GetName() == Graphic::kRoundRectMaterial &&
+            (image->GetType() == Image::Type::Simple || image->GetFillAmount() >= 1) &&
+            RoundRadii(*material, rect, rx, ry))
+            RoundCorners(rect, rx, ry, s.fillPolygon);
+
+        const Color tint = graphic.GetColor();
+        s.mesh.clear();
+        auto vertex = [&](Vector2 p) -> UIVertex {
+            return {p, {(p.x - rect.x) / rect.width, 1 - (p.y - rect.y) / rect.height}, tint};
+        };
+        for (std::size_t k = 1; k + 1 < s.fillPolygon.size(); ++k)
         {
-            clip.enabled = true;
-            clip.rect = {item.clip.x, screenHeight - item.clip.YMax(), item.clip.width, item.clip.height};
-            if (!Overlaps(bounds, clip.rect))
-                continue;  // clipped away entirely
+            s.mesh.push_back(vertex(s.fillPolygon[0]));
+            s.mesh.push_back(vertex(s.fillPolygon[k]));
+            s.mesh.push_back(vertex(s.fillPolygon[k + 1]));
         }
-        const Graphic& graphic = *item.graphic;
-        // Graphic alpha times group alpha is the item's; the group's share alone, for the parts
-        // that do not fade with the graphic.
-        const float groupAlpha = graphic.GetAlpha() > 0 ? item.alpha / graphic.GetAlpha() : 0;
-        const Outline* outline = FindEffects(graphic.GetSceneObject(), s.meshEffects);
+        for (BaseMeshEffect* effect : s.meshEffects)
+            world.Guarded("UI mesh effect", [&] { effect->ModifyMesh(graphic, s.mesh); });
+        const std::size_t count = s.mesh.size() - s.mesh.size() % 3;
+        if (count == 0)
+            return;
 
-        if (const auto* image = dynamic_cast<const Image*>(&graphic))
+        const SpriteKey sprite{image->GetAtlas(), image->GetSprite()};
+        if (outline)
         {
-            Rect rect = item.localRect;
-            if (m_Catalog && image->GetPreserveAspect() && image->HasSprite())
-                if (const SpriteInfo* info = m_Catalog->FindSprite(image->GetAtlas(), image->GetSprite()))
-                    PreserveAspect(rect, static_cast<float>(info->w) / static_cast<float>(info->h));
-            image->GetFillPolygon(rect, s.fillPolygon);
-            if (s.fillPolygon.size() < 3 || rect.width <= 0 || rect.height <= 0)
-                continue;
-            // Rounded corners cut the whole rectangle; a partly filled image keeps its own outline.
-            float rx = 0, ry = 0;
-            const Material* material = graphic.GetMaterial().get();
-            if (material && material->GetName() == Graphic::kRoundRectMaterial &&
-                (image->GetType() == Image::Type::Simple || image->GetFillAmount() >= 1) &&
-                RoundRadii(*material, rect, rx, ry))
-                RoundCorners(rect, rx, ry, s.fillPolygon);
-
-            const Color tint = graphic.GetColor();
-            s.mesh.clear();
-            auto vertex = [&](Vector2 p) -> UIVertex {
-                return {p, {(p.x - rect.x) / rect.width, 1 - (p.y - rect.y) / rect.height}, tint};
-            };
-            for (std::size_t k = 1; k + 1 < s.fillPolygon.size(); ++k)
+            const Color effect = outline->GetEffectColor();
+            const Vector2 d = outline->GetEffectDistance() * item.scaleFactor;
+            if (effect.a * groupAlpha > 0)
             {
-                s.mesh.push_back(vertex(s.fillPolygon[0]));
-                s.mesh.push_back(vertex(s.fillPolygon[k]));
-                s.mesh.push_back(vertex(s.fillPolygon[k + 1]));
-            }
-            for (BaseMeshEffect* effect : s.meshEffects)
-                world.Guarded("UI mesh effect", [&] { effect->ModifyMesh(graphic, s.mesh); });
-            const std::size_t count = s.mesh.size() - s.mesh.size() % 3;
-            if (count == 0)
-                continue;
-
-            const SpriteKey sprite{image->GetAtlas(), image->GetSprite()};
-            if (outline)
-            {
-                const Color effect = outline->GetEffectColor();
-                const Vector2 d = outline->GetEffectDistance() * item.scaleFactor;
-                if (effect.a * groupAlpha > 0)
+                const auto first = static_cast<std::uint32_t>(out.vertices.size());
+                for (Vector2 diagonal : kDiagonals)
                 {
-                    const auto first = static_cast<std::uint32_t>(out.vertices.size());
-                    for (Vector2 diagonal : kDiagonals)
+                    const Vector2 shift{diagonal.x * d.x, diagonal.y * d.y};
+                    for (std::size_t k = 0; k < count; ++k)
                     {
-                        const Vector2 shift{diagonal.x * d.x, diagonal.y * d.y};
-                        for (std::size_t k = 0; k < count; ++k)
-                        {
-                            const UIVertex& v = s.mesh[k];
-                            Color c = effect;
-                            c.a *= groupAlpha * (outline->GetUseGraphicAlpha() ? v.color.a : 1);
-                            out.vertices.push_back(
-                                {ToScreen(item, v.position, screenHeight) + shift, v.uv, c});
-                        }
+                        const UIVertex& v = s.mesh[k];
+                        Color c = effect;
+                        c.a *= groupAlpha * (outline->GetUseGraphicAlpha() ? v.color.a : 1);
+                        out.vertices.push_back({ToScreen(item, v.position, screenHeight) + shift, v.uv, c});
                     }
-                    AppendTriangles(out, first, sprite, image->IsGrey(), clip);
                 }
+                AppendTriangles(out, first, sprite, image->IsGrey(), clip);
             }
-            const auto first = static_cast<std::uint32_t>(out.vertices.size());
-            for (std::size_t k = 0; k < count; ++k)
-            {
-                const UIVertex& v = s.mesh[k];
-                out.vertices.push_back({ToScreen(item, v.position, screenHeight),
-                                        v.uv,
-                                        {v.color.r, v.color.g, v.color.b, v.color.a * groupAlpha}});
-            }
-            AppendTriangles(out, first, sprite, image->IsGrey(), clip);
-            ++out.uiElements;
         }
-        else if (const auto* text = dynamic_cast<const Text*>(&graphic))
+        const auto first = static_cast<std::uint32_t>(out.vertices.size());
+        for (std::size_t k = 0; k < count; ++k)
         {
-            const std::vector<TextRun>& runs = text->GetRuns();
-            if (runs.empty())
-                continue;
-            DrawText block;
-            block.rect = bounds;
-            block.runs = &runs;
-            block.fontSize = static_cast<float>(text->GetFontSize()) * item.scaleFactor;
-            block.runScale = item.scaleFactor;
-            block.style = text->GetFontStyle();
-            block.alignment = text->GetAlignment();
-            block.lineSpacing = text->GetLineSpacing();
-            block.color = graphic.GetColor();
-            block.alpha = groupAlpha;
-            block.source = text;
-            if (outline)
-            {
-                // The painter fades the outline with each run's alpha (the text's colour alpha
-                // included), as useGraphicAlpha asks; so the effect colour goes as it is.
-                const Color effect = outline->GetEffectColor();
-                if (effect.a > 0)
-                {
-                    block.outline = true;
-                    block.outlineColor = effect;
-                    // Canvas y points up, the draw list's down.
-                    const Vector2 d = outline->GetEffectDistance() * item.scaleFactor;
-                    block.outlineDistance = {d.x, -d.y};
-                }
-            }
-            if (!s.meshEffects.empty())
-            {
-                TextEffects& effects = block.effects;
-                for (BaseMeshEffect* effect : s.meshEffects)
-                    world.Guarded("UI mesh effect", [&] { effect->ModifyText(*text, effects); });
-                effects.underlineOffset *= item.scaleFactor;
-                effects.underlineThickness *= item.scaleFactor;
-            }
-            DrawCommand command;
-            command.kind = DrawCommand::Kind::Text;
-            command.first = static_cast<std::uint32_t>(out.texts.size());
-            command.count = 1;
-            command.clip = clip;
-            out.texts.push_back(block);
-            out.commands.push_back(command);
-            ++out.uiElements;
+            const UIVertex& v = s.mesh[k];
+            out.vertices.push_back({ToScreen(item, v.position, screenHeight),
+                                    v.uv,
+                                    {v.color.r, v.color.g, v.color.b, v.color.a * groupAlpha}});
         }
+        AppendTriangles(out, first, sprite, image->IsGrey(), clip);
+        ++out.uiElements;
+    }
+    else if (const auto* text = dynamic_cast<const Text*>(&graphic))
+    {
+        const std::vector<TextRun>& runs = text->GetRuns();
+        if (runs.empty())
+            return;
+        DrawText block;
+        block.rect = bounds;
+        block.runs = &runs;
+        block.fontSize = static_cast<float>(text->GetFontSize()) * item.scaleFactor;
+        block.runScale = item.scaleFactor;
+        block.style = text->GetFontStyle();
+        block.alignment = text->GetAlignment();
+        block.lineSpacing = text->GetLineSpacing();
+        block.color = graphic.GetColor();
+        block.alpha = groupAlpha;
+        block.source = text;
+        if (outline)
+        {
+            // The painter fades the outline with each run's alpha (the text's colour alpha
+            // included), as useGraphicAlpha asks; so the effect colour goes as it is.
+            const Color effect = outline->GetEffectColor();
+            if (effect.a > 0)
+            {
+                block.outline = true;
+                block.outlineColor = effect;
+                // Canvas y points up, the draw list's down.
+                const Vector2 d = outline->GetEffectDistance() * item.scaleFactor;
+                block.outlineDistance = {d.x, -d.y};
+            }
+        }
+        if (!s.meshEffects.empty())
+        {
+            TextEffects& effects = block.effects;
+            for (BaseMeshEffect* effect : s.meshEffects)
+                world.Guarded("UI mesh effect", [&] { effect->ModifyText(*text, effects); });
+            effects.underlineOffset *= item.scaleFactor;
+            effects.underlineThickness *= item.scaleFactor;
+        }
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Text;
+        command.first = static_cast<std::uint32_t>(out.texts.size());
+        command.count = 1;
+        command.clip = clip;
+        out.texts.push_back(block);
+        out.commands.push_back(command);
+        ++out.uiElements;
     }
 }
 

@@ -1,6 +1,7 @@
 // The world part of the frame: one walk of the active hierarchy collects boxes (MeshRenderers),
 // sprite quads (SpriteRenderers) and particle quads (ParticleSystems) with their world placement,
-// then boxes and quads are each sorted back to front and painted through the main camera.
+// then boxes and quads are each sorted back to front and painted through the main camera. A form
+// camera (see SceneRenderer.h) paints the same way, over its rectangle, from its root canvas down.
 // Procedural motion of the sprites under an Animator is applied in camera space at paint time,
 // so it never changes the painting order of a character's pieces.
 #include <algorithm>
@@ -20,6 +21,9 @@
 #include "platform/engine/render/SceneRendererDetail.h"
 #include "platform/engine/render/SpriteCatalog.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine
 {
@@ -194,12 +198,20 @@ void ComputeMotion(MotionSlot& slot, std::string_view state, float t, float st)
 class WorldCollector
 {
 public:
-    explicit WorldCollector(SceneRenderer::Scratch& scratch) : m_S(scratch) {}
+    // The main camera's walk (`formPass` false) skips, under a root canvas, the layers its form
+    // cameras paint. A form camera's walk turns billboards with their objects (see AddSprites).
+    WorldCollector(SceneRenderer::Scratch& scratch, bool formPass) : m_S(scratch), m_FormPass(formPass) {}
 
-    void Visit(const SceneObject& object, const Affine& parent, Vector3 parentScale, int motion)
+    // `hidden`: layer bits left to form cameras from here down.
+    void Visit(const SceneObject& object, const Affine& parent, Vector3 parentScale, int motion,
+               unsigned hidden = 0)
     {
         if (!object.IsActiveSelf())
             return;
+        if (!m_FormPass)
+            for (const FormCamera& form : m_S.formCameras)
+                if (form.rootCanvas == &object)
+                    hidden |= static_cast<unsigned>(form.camera->cullingMask);
         const Transform& t = object.GetTransform();
         const Affine toWorld = Compose(parent, t);
         const Vector3 lossy = Vector3::Scale(parentScale, t.GetLocalScale());
@@ -213,8 +225,8 @@ public:
             m_S.motions.push_back(slot);
         }
         const int layer = object.GetLayer();
-        const bool seen =
-            layer < 0 || layer > 31 || (static_cast<unsigned>(m_S.view.cullingMask) & (1u << layer)) != 0;
+        const bool seen = layer < 0 || layer > 31 ||
+                          (static_cast<unsigned>(m_S.view.cullingMask) & ~hidden & (1u << layer)) != 0;
         if (seen)
         {
             if (parts.mesh && parts.meshLive && !parts.hasSprite)
@@ -225,7 +237,7 @@ public:
                 AddParticles(object, toWorld, lossy);
         }
         for (std::size_t i = 0, n = object.GetChildCount(); i < n; ++i)
-            Visit(*object.GetChild(i), toWorld, lossy, motion);
+            Visit(*object.GetChild(i), toWorld, lossy, motion, hidden);
     }
 
 private:
@@ -262,7 +274,7 @@ private:
             q.anchor = toWorld.t;
             if (sprite.billboard)
             {
-                q.axisX = m_S.view.right * lossy.x;
+                q.axisX = m_S.view.right * (lossy.x * (m_FormPass ? TurnWidth(toWorld) : 1.0f));
                 q.axisY = m_S.view.up * lossy.y;
             }
             else
@@ -300,6 +312,15 @@ private:
                 slot.height = std::max(slot.height, std::fabs(sprite.size.y) * q.axisY.Magnitude());
             }
         }
+    }
+
+    // A flat figure turned about the vertical shows narrower, and mirrored once its back is to
+    // the camera: the cosine of its facing (object +z) against the direction to the viewer.
+    float TurnWidth(const Affine& toWorld) const
+    {
+        const Vector3 facing = m_S.view.DirectionToCamera(toWorld.z);
+        const float across = std::sqrt(facing.x * facing.x + facing.z * facing.z);
+        return across > 1e-6f ? -facing.z / across : 1.0f;
     }
 
     // No simulation exists: each particle's path is a pure function of the system's clock and a
@@ -353,6 +374,7 @@ private:
     }
 
     SceneRenderer::Scratch& m_S;
+    bool m_FormPass;
 };
 
 // The faces of the unit cube: the axis and side of each, and the two axes its edges run along,
@@ -425,7 +447,7 @@ void PaintBox(const CameraView& view, const BoxItem& box, DrawList& out)
     if (out.vertices.size() > first)
     {
         ++out.worldBoxes;
-        AppendTriangles(out, first, {}, false, {});
+        AppendTriangles(out, first, {}, false, view.clip);
     }
 }
 
@@ -448,7 +470,8 @@ int CellsAlong(const EdgeDepths& e)
     const float ratio = e.farthest / e.nearest;
     if (!(ratio > 1 + kAffineDepthStep))
         return 1;
-    return std::min(kMaxQuadCells, static_cast<int>(std::ceil(std::log(ratio) / std::log(1 + kAffineDepthStep))));
+    return std::min(kMaxQuadCells,
+                    static_cast<int>(std::ceil(std::log(ratio) / std::log(1 + kAffineDepthStep))));
 }
 
 // Where the edge is cut into `cells` (0..1 along it): through its depths geometrically, evenly
@@ -540,28 +563,26 @@ void PaintQuad(const CameraView& view, const QuadItem& q, const MotionSlot* moti
             FanTriangles(projected, clipped.count, out.vertices);
         }
     if (out.vertices.size() > first)
-        AppendTriangles(out, first, q.sprite, false, {});
+        AppendTriangles(out, first, q.sprite, false, view.clip);
 }
 
-}  // namespace
-
-void SceneRenderer::BuildWorld(World& world, DrawList& out)
+// The cameras that stand on a graphic under a canvas.
+void FindFormCameras(const World& world, std::vector<FormCamera>& out)
 {
-    Scratch& s = *m_Scratch;
-    s.boxes.clear();
-    s.quads.clear();
-    s.motions.clear();
-    Camera* camera = world.GetMainCamera();
-    if (!camera)
-        return;
-    out.background = camera->backgroundColor;
-    s.view = CameraView::FromCamera(*camera, out.screenSize);
+    out.clear();
+    for (const Camera* camera : world.GetCameras())
+    {
+        const SceneObject& object = camera->GetSceneObject();
+        const auto* rect = object.GetComponent<RectTransform>();
+        const Canvas* root = rect ? Canvas::FindRootCanvas(object) : nullptr;
+        if (root && object.GetComponent<Graphic>())
+            out.push_back({camera, rect, &object, &root->GetSceneObject()});
+    }
+}
 
-    WorldCollector collector(s);
-    const Affine identity;
-    for (const auto& root : world.GetRoots())
-        collector.Visit(*root, identity, Vector3::One(), -1);
-
+// Sorts what the collector gathered and paints it through s.view.
+void PaintCollected(World& world, SceneRenderer::Scratch& s, DrawList& out)
+{
     // Farther first; ties keep the walk's order.
     std::sort(s.boxes.begin(), s.boxes.end(),
               [](const BoxItem& a, const BoxItem& b)
@@ -603,6 +624,71 @@ void SceneRenderer::BuildWorld(World& world, DrawList& out)
         if (out.vertices.size() > before)
             ++(q.particle ? out.particles : out.worldSprites);
     }
+}
+
+void ClearCollected(SceneRenderer::Scratch& s)
+{
+    s.boxes.clear();
+    s.quads.clear();
+    s.motions.clear();
+}
+
+}  // namespace
+
+void SceneRenderer::BuildWorld(World& world, DrawList& out)
+{
+    Scratch& s = *m_Scratch;
+    ClearCollected(s);
+    FindFormCameras(world, s.formCameras);
+    Camera* camera = world.GetMainCamera();
+    if (!camera)
+        return;
+    out.background = camera->backgroundColor;
+    s.view = CameraView::FromCamera(*camera, out.screenSize);
+
+    WorldCollector collector(s, false);
+    const Affine identity;
+    for (const auto& root : world.GetRoots())
+        collector.Visit(*root, identity, Vector3::One(), -1);
+    PaintCollected(world, s, out);
+}
+
+void SceneRenderer::BuildFormCamera(World& world, const UIDrawItem& host, DrawList& out)
+{
+    Scratch& s = *m_Scratch;
+    const SceneObject* object = &host.graphic->GetSceneObject();
+    const auto form = std::find_if(s.formCameras.begin(), s.formCameras.end(),
+                                   [&](const FormCamera& f) { return f.object == object; });
+    if (form == s.formCameras.end() || !form->camera->IsActiveAndEnabled())
+        return;
+    const Rect pixels = detail::ScreenBounds(host, out.screenSize.y);
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return;
+    ClearCollected(s);
+    s.view = CameraView::ForRect(*form->camera, *form->rect, pixels);
+    if (host.clipped)
+    {
+        // Cut to the masks around the graphic as well.
+        const Rect mask{host.clip.x, out.screenSize.y - host.clip.YMax(), host.clip.width, host.clip.height};
+        const float x0 = std::max(pixels.x, mask.x), y0 = std::max(pixels.y, mask.y);
+        const float x1 = std::min(pixels.XMax(), mask.XMax()), y1 = std::min(pixels.YMax(), mask.YMax());
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        s.view.clip.rect = {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // From the root canvas down, placed as its parents place it.
+    const SceneObject& root = *form->rootCanvas;
+    Affine parent;
+    Vector3 parentScale = Vector3::One();
+    if (const SceneObject* above = root.GetParent())
+    {
+        parent = above->GetTransform().LocalToWorld();
+        parentScale = above->GetTransform().GetLossyScale();
+    }
+    WorldCollector collector(s, true);
+    collector.Visit(root, parent, parentScale, -1);
+    PaintCollected(world, s, out);
 }
 
 }  // namespace Engine

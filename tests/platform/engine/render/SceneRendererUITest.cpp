@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/MeshRenderer.h"
 #include "platform/engine/TempFolder.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -302,4 +307,65 @@ TEST(SceneRendererUI, MeshEffectsChangeAnImagesMeshBeforeItsOutlineAndTheGroupAl
     renderer.Build(scene.world, list);
     EXPECT_TRUE(log.Contains("effect failed"));
     EXPECT_GE(list.vertices.size(), 6u) << "the image is still drawn";
+}
+
+// A form camera stands on its stage's graphic: right after the stage and before what follows it,
+// the objects of its layers under the canvas paint where the canvas puts them, cut to the stage.
+// The main camera, which could see them too, leaves them to it; an object of another layer under
+// the canvas stays the world's.
+TEST(SceneRendererUI, AFormCameraPaintsItsLayersRightOverItsGraphicCutToIt)
+{
+    constexpr int kStageLayer = 9;
+    UITest::Scene scene;
+    SceneObject* eye = scene.world.CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetLocalPosition({300, 600, -500});
+    eye->AddComponent<Camera>();
+    SceneObject* stage = ColouredBox(scene, nullptr, "Stage", {0.2f, 0, 0, 1}, {300, 600}, {200, 200});
+    auto* lens = stage->AddComponent<Camera>();
+    lens->orthographic = true;
+    lens->nearClipPlane = -1000;
+    lens->farClipPlane = 1000;
+    lens->cullingMask = 1 << kStageLayer;
+    auto solid = [&](const std::string& name, int layer, Vector3 position, Vector3 scale, Color color)
+    {
+        SceneObject* object = scene.world.CreateObject(name, stage);
+        object->SetLayer(layer);
+        object->GetTransform().SetLocalPosition(position);
+        object->GetTransform().SetLocalScale(scale);
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(name, color));
+    };
+    // Wider than the stage, so only the cut keeps it inside.
+    solid("Model", kStageLayer, {0, 0, 0}, {300, 150, 150}, {0, 0, 1, 1});
+    solid("Prop", 0, {0, 0, 0}, {50, 50, 50}, {0, 1, 0, 1});
+    ColouredBox(scene, nullptr, "Above", {0.4f, 0, 0, 1});
+
+    SceneRenderer renderer;
+    DrawList list;
+    renderer.Build(scene.world, list);
+    EXPECT_EQ(list.worldBoxes, 2);
+    auto first = [&](const std::function<bool(Color)>& is)
+    {
+        const auto at = std::find_if(list.vertices.begin(), list.vertices.end(),
+                                     [&](const DrawVertex& v) { return is(v.color); });
+        return static_cast<std::size_t>(at - list.vertices.begin());
+    };
+    const std::size_t prop = first([](Color c) { return c.g > 0 && c.b == 0; });
+    const std::size_t stageAt = first([](Color c) { return c.r == 0.2f; });
+    const std::size_t model = first([](Color c) { return c.b > 0 && c.r == 0; });
+    const std::size_t above = first([](Color c) { return c.r == 0.4f; });
+    ASSERT_LT(above, list.vertices.size());
+    EXPECT_LT(prop, stageAt) << "the world's own box paints under the UI";
+    EXPECT_LT(stageAt, model) << "the model paints over its stage";
+    EXPECT_LT(model, above) << "what follows the stage paints over the model";
+
+    // Its front face, centred on the stage's centre (300, 600): y 680 from the top.
+    const std::size_t modelCount = above - model;
+    UITest::ExpectRect(VertexBounds(list, model, modelCount), {150, 605, 300, 150}, "model");
+    const auto command = std::find_if(list.commands.begin(), list.commands.end(),
+                                      [&](const DrawCommand& c)
+                                      { return c.kind == DrawCommand::Kind::Triangles && c.first == model; });
+    ASSERT_NE(command, list.commands.end());
+    EXPECT_TRUE(command->clip.enabled);
+    UITest::ExpectRect(command->clip.rect, {200, 580, 200, 200}, "cut");
 }
