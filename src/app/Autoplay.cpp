@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
+#include "platform/services/DesktopAdNetwork.h"
 #include "resources/AssetTable.h"
 #include "screens/ExtraRewardDialog.h"
 #include "screens/FailDialog.h"
@@ -66,6 +68,8 @@ constexpr double kStartMoveSeconds = 10;
 constexpr double kWalkSeconds = 600;
 constexpr double kEndShowSeconds = 60;
 constexpr double kResultSeconds = 10;
+// The longest a full-screen ad may run: the stand-in's durations are at most a day.
+constexpr double kAdSeconds = 24 * 3600 + 1;
 // The bot's own draws (random strategy) come from a source apart from the game's, so the game's
 // sequence of draws does not depend on the strategy's.
 constexpr std::uint64_t kBotSeedSalt = 0x626f742d7069636bULL;
@@ -342,10 +346,25 @@ private:
         return Fail("'" + command + "' answered: " + reply);
     }
 
+    // A full-screen ad on screen is watched to its end, never closed: frames run until it has
+    // run out, and one more, so that its end (or a failed show) has reached the game.
+    bool WatchAd()
+    {
+        const Services::DesktopAdNetwork* network = Services::DesktopAds();
+        if (!network)
+            return true;
+        if (!RunUntil([&] { return !network->GetShowing(); }, kAdSeconds, "the end of the ad"))
+            return false;
+        Frame();
+        return !m_Stopped;
+    }
+
     // A player's tap on the main form's element `name` (a name unique in the form); false (said)
     // when the tap lands on anything else, such as a widget drawn over it.
     bool Tap(const std::string& name)
     {
+        if (!WatchAd())
+            return false;
         std::string answer;
         if (!Console("click UIMainForm " + name, &answer))
             return false;
@@ -553,25 +572,23 @@ private:
         Json rivalPicks = Json::array();
         bool tapFailed = false;
         int seenStep = level->currentStep();
-        // The rival's pick of a station is what it holds when the station is settled (when the
-        // player enters the next one, or at the level end): the pick stays set until its next.
-        auto settledRivalPick = [&]
-        {
-            const DRBodyParts* rival = level->enemySelectingBodyParts();
-            const ClothesType type =
-                rival ? static_cast<ClothesType>(rival->BodyPartType) : ClothesType::None;
-            rivalPicks.push_back(PickJson(*theme, type, rival, false));
-        };
+        // The rival's pick of each station, by the step the player is at when it comes (as the
+        // level files it: a later pick at the same step replaces it).
+        std::map<int, const DRBodyParts*> rivalByStep;
+        const DRBodyParts* seenRival = level->enemySelectingBodyParts();
         auto typeOfStep = [&](int step) {
             return step >= 1 && step <= static_cast<int>(stations.size()) ? stations[step - 1]
                                                                           : ClothesType::None;
         };
         auto watch = [&]
         {
+            if (level->enemySelectingBodyParts() != seenRival)
+            {
+                seenRival = level->enemySelectingBodyParts();
+                rivalByStep[level->currentStep()] = seenRival;
+            }
             if (level->currentStep() != seenStep)
             {
-                if (seenStep >= 1)
-                    settledRivalPick();
                 seenStep = level->currentStep();
                 const ClothesType type = typeOfStep(seenStep);
                 const DRBodyParts* piece =
@@ -588,8 +605,12 @@ private:
                       watch) ||
             tapFailed)
             return false;
-        if (seenStep >= 1)
-            settledRivalPick();
+        for (int step = 1; step <= static_cast<int>(stations.size()); ++step)
+        {
+            const auto it = rivalByStep.find(step);
+            const DRBodyParts* rival = it != rivalByStep.end() ? it->second : nullptr;
+            rivalPicks.push_back(PickJson(*theme, typeOfStep(step), rival, false));
+        }
 
         // The level end settled the last station and added the referees' points.
         if (level->CurrentScore() >= level->CurrentEnemyScore())
@@ -658,6 +679,8 @@ private:
     // A tap on a widget of an open form, which must reach that form.
     bool Tap(const std::string& form, const std::string& path)
     {
+        if (!WatchAd())
+            return false;
         std::string hit;
         if (!Console("click " + form + " " + path, &hit))
             return false;
@@ -691,7 +714,7 @@ private:
         if (m_Options.claim == AutoplayClaim::Ad)
         {
             const int rate = dialog->CurrentRate();
-            if (!Tap("SuccessDialog", "adGo"))
+            if (!Tap("SuccessDialog", "adGo") || !WatchAd())
                 return false;
             if (!OpenForm<SuccessDialog>(Mirova::UIFormType::SuccessDialog))
             {
@@ -722,7 +745,7 @@ private:
         unlocked = item ? item->Id() : -1;
         if (m_Options.claim == AutoplayClaim::Ad)
         {
-            if (!Tap("UnlockClothes", "claimButton"))
+            if (!Tap("UnlockClothes", "claimButton") || !WatchAd())
                 return false;
             if (!UnlockDialog())
                 return true;
@@ -745,7 +768,7 @@ private:
             return true;
         if (m_Options.skipFails && dialog->SkipOffered())
         {
-            if (!Tap("FailDialog", "skipButton"))
+            if (!Tap("FailDialog", "skipButton") || !WatchAd())
                 return false;
             dialog = OpenForm<FailDialog>(Mirova::UIFormType::FailDialog);
             if (!dialog)

@@ -21,7 +21,7 @@
 //   {"levels": 30, "wins": 30, "losses": 0, "gameSeconds": 1889.133, "cpuSeconds": 29.886,
 //    "strategy": "smart"}
 // "picks" has one entry per station in runway order ("piece" null when the bot did not tap),
-// "rivalPicks" the rival's piece of each station as it was settled (null before its first pick);
+// "rivalPicks" the rival's piece of each station (null when it picked none there), each scored once;
 // "points" is what the pick scores by the level's theme table; "bonus" is the score the level
 // starts with (the Score attribute). So score = bonus + the picks' points + the player's
 // referee points, and rivalScore = the rival picks' points + the rival's referee points.

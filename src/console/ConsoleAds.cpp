@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/services/DesktopAdNetwork.h"
 
 namespace Mirova::ConsoleAds
@@ -82,6 +84,26 @@ bool Click(json& result, std::string& error)
         return false;
     }
     result = {{"clicked", what}};
+    return true;
+}
+
+bool Wait(long maxFrames, double frameSeconds, const std::function<bool()>& step, json& result,
+          std::string& error)
+{
+    DesktopAdNetwork* network = Network(error);
+    if (!network)
+        return false;
+    long frames = 0;
+    for (; network->GetShowing(); ++frames)
+        if (frames >= maxFrames || !step())
+        {
+            error = fmt::format("the {} ad still shows after {} s", KindName(network->GetShowing()->kind),
+                                static_cast<double>(frames) * frameSeconds);
+            return false;
+        }
+    step();  // its end reaches the game
+    ++frames;
+    result = {{"seconds", std::round(static_cast<double>(frames) * frameSeconds * 1000) / 1000}};
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <string>
 
 namespace Mirova::ConsoleAds
@@ -24,5 +25,10 @@ bool Describe(nlohmann::json& result, std::string& error);
 bool Close(nlohmann::json& result, std::string& error);
 // {"clicked": "interstitial"|"rewarded"|"banner"}; false when neither an ad nor the banner shows.
 bool Click(nlohmann::json& result, std::string& error);
+// Runs frames (step answers false when the run stops) while a full-screen ad shows, then one
+// more, so that its end has reached the game: {"seconds": the time run}. False when it still
+// shows after maxFrames.
+bool Wait(long maxFrames, double frameSeconds, const std::function<bool()>& step, nlohmann::json& result,
+          std::string& error);
 
 }  // namespace Mirova::ConsoleAds

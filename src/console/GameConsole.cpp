@@ -3,7 +3,7 @@
 #include "console/GameConsole.h"
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -41,6 +41,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/framework/UIFormLogic.h"
+#include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
 #include "shell/Enums.h"
 #include "shell/GameEntry.h"
@@ -547,7 +548,7 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              return Ok({{"paused", m_World.IsApplicationPaused()}});
          }},
         {"ads",
-         [](const Args& args)
+         [this](const Args& args)
          {
              // The ad network stand-in: its state, its close button and a tap on what it shows.
              if (args.size() <= 1 && (args.empty() || args[0] == "close" || args[0] == "click"))
@@ -559,13 +560,31 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                                                         : ConsoleAds::Click(result, error);
                  return done ? Ok(result) : Error(error);
              }
-             // How the stand-in ad manager answers rewarded requests: watched to the end, or failed.
+             if (!args.empty() && args[0] == "wait")
+             {
+                 const auto timeout = args.size() == 2   ? ParseSeconds(args[1])
+                                      : args.size() == 1 ? std::optional<double>(kDefaultUntilTimeout)
+                                                         : std::nullopt;
+                 if (!timeout)
+                     return Error("ads takes: ads wait [timeout-s]");
+                 json result;
+                 std::string error;
+                 const long frames = std::lround(*timeout / kFrameSeconds);
+                 return ConsoleAds::Wait(
+                            frames, kFrameSeconds, [this] { return !m_Quit && (m_StepFrame(), true); },
+                            result, error)
+                            ? Ok(result)
+                            : Error(error);
+             }
+             // "fail": the ad manager drives no service, so every ad request finds no fill (a
+             // rewarded one ends in its fail callback); "watch": the installed service again.
              if (args[0] != "rewarded")
-                 return Error("ads takes: ads, ads close, ads click or ads rewarded watch|fail");
+                 return Error(
+                     "ads takes: ads, ads close, ads click, ads wait [timeout-s] or ads rewarded watch|fail");
              if (args.size() != 2 || (args[1] != "watch" && args[1] != "fail"))
                  return Error("ads takes: ads rewarded watch|fail");
-             AdStandIn::WatchRewardedAds = args[1] == "watch";
-             return Ok({{"rewarded", AdStandIn::WatchRewardedAds ? "watch" : "fail"}});
+             CPAdManager::SetSdk(args[1] == "watch" ? &Services::AdNetwork() : nullptr);
+             return Ok({{"rewarded", args[1]}});
          }},
         {"pick",
          [](const Args& args)

@@ -11,8 +11,8 @@
 #include <fmt/format.h>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "contest/RankCell.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Delegate.h"
@@ -280,7 +280,7 @@ void LeaderBoardUI::OnOpen(const UserData& userData)
     cellSizeY = scrollView ? scrollView->GetCellSize() : 0;
     scrollFinish = false;
     UpdateRank(m_Data.curRank, m_Data.upRank);
-    AdStandIn::hideBannerAD();
+    CPAdManager::hideBannerAD();
     SetActive(editPnl, false);
 }
 
@@ -688,12 +688,13 @@ void LeaderBoardUI::OnClose(bool isShutdown, const UserData& userData)
     if (isShutdown)
         return;
 
-    AdStandIn::showBannerAD(AdsTuKey::walk_level_banner_M);
+    CPAdManager::showBannerAD(AdsTuKey::walk_level_banner_M);
     const float coin = static_cast<float>(m_Data.currentScore);
     if (ABTestManager::Interval == ABTestManager::InterstitialInterval::Experience2)
-        AdStandIn::showInterstitialAD(AdsTuKey::walk_level_finish_get_F,
-                                      AdStandIn::InterstitialValType::ValTypeFinshLevel3,
-                                      [coin](bool) { SuccessDialog::CheckOpenSuccessForm(coin, true); });
+        CPAdManager::showInterstitialAD(
+            AdsTuKey::walk_level_finish_get_F,
+            [coin](const std::string&, bool) { SuccessDialog::CheckOpenSuccessForm(coin, true); },
+            CPAdManager::InterstitialValType::ValTypeFinshLevel3);
     else
         SuccessDialog::CheckOpenSuccessForm(coin, true);
 }

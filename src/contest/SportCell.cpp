@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DROlympicConfig.h"
 #include "gameplay/PlayerManager.h"
@@ -103,7 +103,7 @@ void SportCell::OnPointerClick()
         return;
     }
     const Engine::Ref<SportCell> self(this);
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_oly_beauty_R, {}, {},
         [self](const std::string&)
         {

@@ -196,6 +196,7 @@ void PlayerManager::InitData()
     m_errorParts.clear();
     m_currentSelectingBodyParts = nullptr;
     m_enemySelectingBodyParts = nullptr;
+    m_enemyUnsettledPicks.clear();
 }
 
 void PlayerManager::InitTheme(int defaultThemeid)

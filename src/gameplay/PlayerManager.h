@@ -207,8 +207,11 @@ private:
     void PutOnInitialPieces(class CharacterBase& model, bool remember);
     // PlayerManagerChoices.cpp
     Engine::Routine CheckCanChangeEnemyClothes();
+    // Settles the stations up to `station` (an index): the player's pick, and every rival pick
+    // of those stations not scored yet.
+    void SettleThrough(int station);
     void SettlePlayerPick();
-    void SettleEnemyPick();
+    void SettleEnemyPicks(int station);
     // PlayerManagerLevelEnd.cpp
     void PresentEnemy(float enemyZ);
     void PresentPlayer(float playerZ);
@@ -245,6 +248,10 @@ private:
     int m_clothesItem = -1;
     const DRBodyParts* m_currentSelectingBodyParts = nullptr;
     const DRBodyParts* m_enemySelectingBodyParts = nullptr;
+    // The rival's picks not scored yet, by the index of the station they were made at. A pick
+    // waits here for its own station's settle, so an ad that holds a settle back past the next
+    // pick neither loses one station's pick nor scores the next one twice.
+    std::map<int, const DRBodyParts*> m_enemyUnsettledPicks;
     int m_olympicId = -1;
     bool m_IsDoubleHeart = false;
     bool m_lookedInterstitialAD = false;

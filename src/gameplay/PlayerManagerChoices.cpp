@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRAIDecision.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
@@ -208,23 +208,25 @@ void PlayerManager::NextStep()
         m_GamePause = true;
         m_currentStep = m_stepToLookAd + 1;
         Engine::Ref<PlayerManager> self(this);
+        const int settled = m_stepToLookAd - 1;
         // The ad manager always calls back (at once when no ad is shown), so the walk resumes.
-        AdStandIn::showInterstitialAD(AdsTuKey::walk_level_middle_F,
-                                      AdStandIn::InterstitialValType::ValTypeUnlimit,
-                                      [self](bool)
-                                      {
-                                          PlayerManager* manager = self.Get();
-                                          if (!manager)
-                                              return;
-                                          manager->m_GamePause = false;
-                                          if (manager->m_currentStep > 1)
-                                              manager->SettleOnePart();
-                                      });
+        CPAdManager::showInterstitialAD(
+            AdsTuKey::walk_level_middle_F,
+            [self, settled](const std::string&, bool)
+            {
+                PlayerManager* manager = self.Get();
+                if (!manager)
+                    return;
+                manager->m_GamePause = false;
+                if (manager->m_currentStep > 1)
+                    manager->SettleThrough(settled);
+            },
+            CPAdManager::InterstitialValType::ValTypeUnlimit);
         return;
     }
     ++m_currentStep;
     if (m_currentStep > 1)
-        SettleOnePart();
+        SettleThrough(m_currentStep - 2);
 }
 
 void PlayerManager::CreateBodyParts(ClothesType type)
@@ -315,6 +317,7 @@ Engine::Routine PlayerManager::CheckCanChangeEnemyClothes()
     if (!pick)
         co_return;
     m_enemySelectingBodyParts = pick;
+    m_enemyUnsettledPicks[m_currentStep - 1] = pick;
     if (Enemy* enemy = m_currentEnemy.Get())
         enemy->Change(*pick, true);
 }
@@ -380,8 +383,13 @@ void PlayerManager::PlayerChangeClothes(const DRBodyParts& body, float offset)
 
 void PlayerManager::SettleOnePart()
 {
+    SettleThrough(m_currentStep - 1);
+}
+
+void PlayerManager::SettleThrough(int station)
+{
     SettlePlayerPick();
-    SettleEnemyPick();
+    SettleEnemyPicks(station);
 }
 
 void PlayerManager::SettlePlayerPick()
@@ -409,25 +417,30 @@ void PlayerManager::SettlePlayerPick()
     m_currentSelectingBodyParts = nullptr;
 }
 
-void PlayerManager::SettleEnemyPick()
+void PlayerManager::SettleEnemyPicks(int station)
 {
-    // The rival's pick stays set until its next pick.
-    const DRBodyParts* piece = m_enemySelectingBodyParts;
-    if (!piece)
+    // The rival's pick stays on its model until its next pick, but each is scored once.
+    const auto end = m_enemyUnsettledPicks.upper_bound(station);
+    if (end == m_enemyUnsettledPicks.begin())
         return;
-    if (m_currentTheme)
+    for (auto it = m_enemyUnsettledPicks.begin(); it != end; ++it)
     {
-        const PieceScore score = StationChoices::EnemyScore(*piece, *m_currentTheme);
-        if (score.scored)
+        const DRBodyParts& piece = *it->second;
+        if (m_currentTheme)
         {
-            currentEnemyScore += score.points;
-            if (score.perfect)
-                ++enemyPerfectCount;
+            const PieceScore score = StationChoices::EnemyScore(piece, *m_currentTheme);
+            if (score.scored)
+            {
+                currentEnemyScore += score.points;
+                if (score.perfect)
+                    ++enemyPerfectCount;
+            }
         }
+        AddMutuallyExclusiveClothes(piece);
     }
+    m_enemyUnsettledPicks.erase(m_enemyUnsettledPicks.begin(), end);
     if (mainForm)
         mainForm->SetEnemyPoints(currentEnemyScore);
-    AddMutuallyExclusiveClothes(*piece);
 }
 
 void PlayerManager::DoDecision()

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "platform/engine/Ease.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/SceneObject.h"
@@ -97,7 +97,7 @@ void BigTreasureUI::OnOpen(const UserData& userData)
 
 void BigTreasureUI::OnClickOpen()
 {
-    AdStandIn::ShowRewardedAD(AdsTuKey::walk_level_big_box_R, {}, {}, {},
+    CPAdManager::ShowRewardedAD(AdsTuKey::walk_level_big_box_R, {}, {}, {},
                                 [self = Engine::Ref<BigTreasureUI>(this)](const std::string&, const AdReward&)
                                 {
                                     BigTreasureUI* form = self.Get();

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRTheme.h"
 #include "gameplay/ThemeRotation.h"
@@ -163,7 +163,7 @@ const SpinCell* LuckSpinUI::LandedCell() const
 
 void LuckSpinUI::OnClickSpin()
 {
-    AdStandIn::ShowRewardedAD(AdsTuKey::walk_level_start_spin_double_R, {}, {}, {},
+    CPAdManager::ShowRewardedAD(AdsTuKey::walk_level_start_spin_double_R, {}, {}, {},
                                 [self = Engine::Ref<LuckSpinUI>(this)](const std::string&, const AdReward&)
                                 {
                                     LuckSpinUI* form = self.Get();

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRRewardRnd.h"
 #include "platform/engine/FieldVisitor.h"
@@ -198,12 +198,13 @@ void LuckSpinUITest::OnClickSpin()
 {
     if (spinning)
         return;
-    AdStandIn::ShowRewardedAD(AdsTuKey::walk_level_spin_R, {}, {}, {},
-                              [self = Engine::Ref<LuckSpinUITest>(this)](const std::string&, const AdReward&)
-                              {
-                                  if (LuckSpinUITest* form = self.Get(); form && !form->spinning)
-                                      form->spinAfterAd();
-                              });
+    CPAdManager::ShowRewardedAD(
+        AdsTuKey::walk_level_spin_R, {}, {}, {},
+        [self = Engine::Ref<LuckSpinUITest>(this)](const std::string&, const AdReward&)
+        {
+            if (LuckSpinUITest* form = self.Get(); form && !form->spinning)
+                form->spinAfterAd();
+        });
 }
 
 void LuckSpinUITest::OnClickClose()

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRRewardRnd.h"
 #include "platform/engine/Ease.h"
 #include "platform/engine/FieldVisitor.h"
@@ -201,7 +201,7 @@ void OpenChestDialog::OnChestOpen(ChestCell* cell)
 {
     if (!cell || Opened >= OpenNum)
         return;
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_open_chest_R, {}, {}, {},
         [self = Engine::Ref<OpenChestDialog>(this), target = Engine::Ref<ChestCell>(cell)](const std::string&,
                                                                                            const AdReward&)

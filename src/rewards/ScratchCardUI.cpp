@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRItem.h"
 #include "data/rows/DRRewardRnd.h"
 #include "platform/engine/FieldVisitor.h"
@@ -169,7 +169,7 @@ void ScratchCardUI::OnOpen(const UserData& userData)
 void ScratchCardUI::OnUnlock()
 {
     Engine::Ref<ScratchCardUI> self(this);
-    AdStandIn::ShowRewardedAD(AdsTuKey::walk_level_open_scratch_R, {}, {}, {},
+    CPAdManager::ShowRewardedAD(AdsTuKey::walk_level_open_scratch_R, {}, {}, {},
                                 [self](const std::string&, const AdReward&)
                                 {
                                     ScratchCardUI* form = self.Get();

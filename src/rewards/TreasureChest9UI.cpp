@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRItem.h"
 #include "data/rows/DRRewardRnd.h"
@@ -143,7 +143,7 @@ void TreasureChest9UI::OnChest9UIClick(Chest9UI* chest)
 
 void TreasureChest9UI::OnAdButtonClick()
 {
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_box_R, {}, {}, {},
         [self = Engine::Ref<TreasureChest9UI>(this)](const std::string&, const AdReward&)
         {

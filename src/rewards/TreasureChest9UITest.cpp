@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRRewardRnd.h"
 #include "platform/engine/FieldVisitor.h"
@@ -94,7 +94,7 @@ void TreasureChest9UITest::OnChest9UIClick(Chest9UI* chest)
     if (remainLuckyTime <= 0)
     {
         // The chest is a plain pointer: the ad may answer after the form has closed.
-        AdStandIn::ShowRewardedAD(
+        CPAdManager::ShowRewardedAD(
             AdsTuKey::walk_level_nine_box_R, {}, {}, {},
             [self = Engine::Ref<TreasureChest9UITest>(this), target = Engine::Ref<Chest9UI>(chest)](
                 const std::string&, const AdReward&)
@@ -132,7 +132,7 @@ void TreasureChest9UITest::Flop(Chest9UI* chest)
 
 void TreasureChest9UITest::OnAdButtonClick()
 {
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_box_R, {}, {}, {},
         [self = Engine::Ref<TreasureChest9UITest>(this)](const std::string&, const AdReward&)
         {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
@@ -154,12 +154,13 @@ void AttributeButton::OnClick()
         Upgrade(false);
         return;
     }
-    AdStandIn::ShowRewardedAD(AdPlacement(attributeType), {}, {}, {},
-                              [self = Engine::Ref<AttributeButton>(this)](const std::string&, const AdReward&)
-                              {
-                                  if (AttributeButton* button = self.Get())
-                                      button->Upgrade(true);
-                              });
+    CPAdManager::ShowRewardedAD(
+        AdPlacement(attributeType), {}, {}, {},
+        [self = Engine::Ref<AttributeButton>(this)](const std::string&, const AdReward&)
+        {
+            if (AttributeButton* button = self.Get())
+                button->Upgrade(true);
+        });
 }
 
 void AttributeButton::Upgrade(bool byAd)

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DROlympicConfig.h"
 #include "gameplay/PlayerManager.h"
@@ -139,7 +139,7 @@ void ExtraRewardDialog::OnClickPlay()
     LogEntrance("click");
     if (m_needLookVideo)
     {
-        AdStandIn::ShowRewardedAD(
+        CPAdManager::ShowRewardedAD(
             AdsTuKey::walk_level_oly_beauty_R, {}, {}, {},
             [self = Engine::Ref<ExtraRewardDialog>(this)](const std::string&, const AdReward&)
             {

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
@@ -74,8 +74,8 @@ void FailDialog::OnClickRetry()
     if (m_Done)
         return;
     m_Done = true;
-    AdStandIn::showInterstitialAD(AdsTuKey::walk_level_fail_retry_F,
-                                  AdStandIn::InterstitialValType::ValTypeFailRetry);
+    CPAdManager::showInterstitialAD(AdsTuKey::walk_level_fail_retry_F, {},
+                                    CPAdManager::InterstitialValType::ValTypeFailRetry);
     SwitchLevel(false);
     Close(true);
 }
@@ -85,7 +85,7 @@ void FailDialog::OnClickSkip()
     if (m_Done)
         return;
     Engine::Ref<FailDialog> self(this);
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_fail_skip_R, {}, {}, {},
         [self](const std::string&, const AdReward&)
         {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRGameProp.h"
 #include "data/rows/DRItem.h"
@@ -119,7 +119,7 @@ void GamePropItem::OnClick()
     if (ShowRewardedAd)
         ShowRewardedAd(AdsTuKey::walk_level_unlock_pk_R, shown, {}, close, reward, {});
     else
-        AdStandIn::ShowRewardedAD(AdsTuKey::walk_level_unlock_pk_R, shown, {}, close, reward);
+        CPAdManager::ShowRewardedAD(AdsTuKey::walk_level_unlock_pk_R, shown, {}, close, reward);
 }
 
 void GamePropItem::OnUnlocked()

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
@@ -218,7 +218,7 @@ void PrepareFightDialog::OnAdClick()
 {
     clickAdAngle = currentAngle;
     const Engine::Ref<PrepareFightDialog> self(this);
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_speed_R, {}, {}, [](const std::string&) { LogSpeedPopup(kClick, kClosed); },
         [self](const std::string&, const AdReward&)
         {

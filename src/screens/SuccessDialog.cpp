@@ -11,8 +11,8 @@
 #include <fmt/format.h>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "ads/RadicalRewardedAdsHelper.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRBodyParts.h"
@@ -218,10 +218,12 @@ void SuccessDialog::RequestFinishInterstitial(std::string_view placement)
     switch (ABTestManager::Interval)
     {
         case ABTestManager::InterstitialInterval::Default:
-            AdStandIn::showInterstitialAD(placement, AdStandIn::InterstitialValType::ValTypeFinshLevel1);
+            CPAdManager::showInterstitialAD(placement, {},
+                                            CPAdManager::InterstitialValType::ValTypeFinshLevel1);
             break;
         case ABTestManager::InterstitialInterval::Experience1:
-            AdStandIn::showInterstitialAD(placement, AdStandIn::InterstitialValType::ValTypeFinshLevel2);
+            CPAdManager::showInterstitialAD(placement, {},
+                                            CPAdManager::InterstitialValType::ValTypeFinshLevel2);
             break;
         case ABTestManager::InterstitialInterval::Experience2:
             break;
@@ -460,7 +462,7 @@ void SuccessDialog::OnClickAdsButton()
         return;
     clickAdAngle = currentAngle;
     Engine::Ref<SuccessDialog> self(this);
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_finish_double_R, {}, {}, {},
         [self](const std::string&, const AdReward&)
         {

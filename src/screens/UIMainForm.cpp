@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "ads/RadicalRewardedAdsUI.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRBodyParts.h"
@@ -512,7 +512,7 @@ void UIMainForm::BackToBeforeStart()
     const Framework::SettingComponent* settings = UIExtension::FindService(GameEntry::Setting);
     SetActive(rawImage.Get(), settings && settings->GetInt(kTestCameraKey, 0) == 1);
     if (level >= 2)
-        AdStandIn::showBannerAD(AdsTuKey::walk_level_banner_M);
+        CPAdManager::showBannerAD(AdsTuKey::walk_level_banner_M);
     if (TitleText* title = titleText.Get())
     {
         const UserProxy* user = ProxyManager::UserProxy();

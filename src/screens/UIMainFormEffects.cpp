@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
@@ -293,7 +293,7 @@ void UIMainForm::OnClickStar()
     TLog::super_star_click(ProxyManager::UserProxy() ? ProxyManager::UserProxy()->Level() : 1);
     const Engine::Ref<UIMainForm> self(this);
     m_StarPausedLevel = false;
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_level_start_superstar_R,
         [self](const std::string&)
         {

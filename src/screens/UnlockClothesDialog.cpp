@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRItem.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/FieldVisitor.h"
@@ -82,12 +82,12 @@ void UnlockClothesDialog::OnClaimClick()
     if (m_Closing)
         return;
     Engine::Ref<UnlockClothesDialog> self(this);
-    AdStandIn::ShowRewardedAD(AdsTuKey::walk_level_clothes_unlock_R, {}, {}, {},
-                              [self](const std::string&, const AdReward&)
-                              {
-                                  if (UnlockClothesDialog* dialog = self.Get())
-                                      dialog->CloseAtOnce();
-                              });
+    CPAdManager::ShowRewardedAD(AdsTuKey::walk_level_clothes_unlock_R, {}, {}, {},
+                                [self](const std::string&, const AdReward&)
+                                {
+                                    if (UnlockClothesDialog* dialog = self.Get())
+                                        dialog->CloseAtOnce();
+                                });
 }
 
 void UnlockClothesDialog::OnClickClose()

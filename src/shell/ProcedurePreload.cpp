@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "ads/RemoteConfigManager.h"
 #include "analytics/NativeSample.h"
 #include "data/AssetUtility.h"
@@ -114,7 +114,7 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner)
 
     OpenLaunchPage();
     m_process = 0;
-    AdStandIn::Init();
+    CPAdManager::Init();
     Engine::Application::SetTargetFrameRate(kFrameRate);
 }
 

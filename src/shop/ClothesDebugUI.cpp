@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRBodyParts.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/EasyInput.h"
@@ -113,7 +113,7 @@ void ClothesDebugUI::OnOpen(const UserData& userData)
 {
     GuiForm::OnOpen(userData);
     LoadModel();
-    AdStandIn::hideBannerAD();
+    CPAdManager::hideBannerAD();
     // The touch input is made on first use; nothing else may have asked for it yet.
     if (EasyInput* input = m_Listening ? nullptr : EasyInput::Instance())
     {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRDressingRoomObjects.h"
 #include "gameplay/DressRoomManager.h"
@@ -85,7 +85,7 @@ void DressingUnlockButton::OnClickButton()
         Unlock(false);
         return;
     }
-    AdStandIn::ShowRewardedAD(
+    CPAdManager::ShowRewardedAD(
         AdsTuKey::walk_dressing_unlock_R, {}, {}, {},
         [self = Engine::Ref<DressingUnlockButton>(this)](const std::string&, const AdReward&)
         {

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdsTuKey.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "data/rows/DRShop.h"
 #include "gameplay/Player.h"
@@ -161,7 +161,7 @@ void ShopUI::OnInit(const UserData& userData)
 void ShopUI::OnOpen(const UserData& userData)
 {
     GuiForm::OnOpen(userData);
-    AdStandIn::hideBannerAD();
+    CPAdManager::hideBannerAD();
     for (std::size_t i = 0; i < btnToggle.size(); ++i)
         SetCheckMarkAlpha(static_cast<int>(i), 0);
     SetShown(colliderMask.Get(), false);
@@ -177,7 +177,7 @@ void ShopUI::OnClose(bool isShutdown, const UserData& userData)
 {
     GuiForm::OnClose(isShutdown, userData);
     if (!isShutdown)
-        AdStandIn::showBannerAD(AdsTuKey::walk_level_banner_M);
+        CPAdManager::showBannerAD(AdsTuKey::walk_level_banner_M);
     m_selectType = -1;
     m_SelectedShopCell.Reset(nullptr);
 }
@@ -423,7 +423,7 @@ void ShopUI::OnClickAD()
     if (!entry || !entry->SelectShop())
         return;
     Engine::Ref<ShopUI> self(this);
-    AdStandIn::ShowRewardedAD(AdPlacement(entry->shopItemType), {}, {}, {},
+    CPAdManager::ShowRewardedAD(AdPlacement(entry->shopItemType), {}, {}, {},
                                 [self](const std::string&, const AdReward&)
                                 {
                                     if (ShopUI* shop = self.Get())

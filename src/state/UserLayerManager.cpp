@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
 #include "ads/AdsTuKey.h"
+#include "ads/CPAdManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SettingsStore.h"
 #include "platform/framework/SettingComponent.h"
@@ -104,8 +104,8 @@ void UserLayerManager::OnUGUIFormClose(const EventArgs& args)
 
     const int pacing = ABTestManager::CurDressupBackType();
     if (pacing >= 1 && pacing <= 3 && count % pacing == 0)
-        AdStandIn::showInterstitialAD(AdsTuKey::walk_level_back_F,
-                                      AdStandIn::InterstitialValType::ValTypeDressuproom);
+        CPAdManager::showInterstitialAD(AdsTuKey::walk_level_back_F, {},
+                                        CPAdManager::InterstitialValType::ValTypeDressuproom);
 }
 
 }  // namespace Mirova

@@ -17,7 +17,7 @@ until procedure ProcedureCatwalk 10
 until form UIMainForm 5
 open FailDialog true
 click FailDialog skipButton
-frames 2
+ads wait 10
 expect state user Level == 2
 ui UIMainForm startUI/olympicBtn
 click UIMainForm tapArea

@@ -69,6 +69,8 @@ ok "ui UIMainForm kickLoader/GamePropsInnerUI/panel/grid"
 prop=$(json "[c['name'] for c in a['children'] if c['active'] and c['name'].startswith('Prop')][-1]") ||
   fail "the attack list shows no cell: $answer"
 click_on UIMainForm "$prop"
+# A locked cell plays its rewarded ad first: watched to its end.
+ok "ads wait 20"
 ok "frames 5"
 ok "state user SelectingAni"
 [ "$answer" = "ok ${prop#Prop}" ] || fail "the click on the attack list's $prop was not taken: $answer"

@@ -6,16 +6,18 @@
 #include <chrono>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "analytics/Tarnel.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/framework/SettingComponent.h"
+#include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
 #include "shell/GameEntry.h"
 #include "support/AbGroups.h"
+#include "support/TestAdNetwork.h"
 #include "ui/UIFormFixture.h"
 
 using namespace UIFormTest;
@@ -168,19 +170,29 @@ TEST_F(GameConsoleTest, ConsolePauseSendsTheAppToTheBackgroundAndBackOncePerChan
 
 TEST_F(GameConsoleTest, ConsoleSwitchesHowRewardedAdsAnswer)
 {
+    // "watch" is the installed service; "fail" leaves the manager without one (no fill).
+    TestSupport::TestAdNetwork network;
+    Services::InstallAdNetwork(&network);
+    struct Uninstall
+    {
+        ~Uninstall() { Services::InstallAdNetwork(nullptr); }
+    } uninstall;
+    TestSupport::WatchedAds ads;  // a fresh manager, dropped at the end
     int rewards = 0;
     int fails = 0;
     const auto request = [&]
     {
-        Mirova::AdStandIn::ShowRewardedAD(
+        Mirova::CPAdManager::ShowRewardedAD(
             "test_R", {}, {}, {}, [&](const std::string&, const Mirova::AdReward&) { ++rewards; },
             [&](const std::string&, int) { ++fails; });
+        network.Settle();
     };
     EXPECT_EQ(console.Execute("ads rewarded fail"), R"(ok {"rewarded":"fail"})");
     request();
     EXPECT_EQ(console.Execute("ads rewarded maybe"), "error ads takes: ads rewarded watch|fail");
-    EXPECT_FALSE(Mirova::AdStandIn::WatchRewardedAds) << "a refused line changes nothing";
+    EXPECT_EQ(Mirova::CPAdManager::Instance()->Sdk(), nullptr) << "a refused line changes nothing";
     EXPECT_EQ(console.Execute("ads rewarded watch"), R"(ok {"rewarded":"watch"})");
+    network.Settle();  // the service starts and loads its units
     request();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(fails, 1);

@@ -9,7 +9,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "contest/LeaderBoardUI.h"
 #include "contest/LeaderBoardUIData.h"
@@ -72,10 +72,6 @@ protected:
     static void Reset()
     {
         ABTestManager::Interval = ABTestManager::InterstitialInterval::Experience2;
-        AdStandIn::InterstitialRequests = 0;
-        AdStandIn::LastInterstitialPlacement.clear();
-        AdStandIn::BannerRequests = 0;
-        AdStandIn::LastBannerPlacement.clear();
         TLog::ClearRecentEvents();
     }
 
@@ -305,6 +301,7 @@ TEST_F(LeaderBoardUITest, TheRenameWaitsForTheSlideAndABlankNameKeepsTheOldOne)
 
 TEST_F(LeaderBoardUITest, ClosingAsksForTheIntervalGroupsInterstitialThenGoesOnOnce)
 {
+    User().SetLevel(3);  // past the levels that show no interstitial
     struct Case
     {
         ABTestManager::InterstitialInterval group;
@@ -315,10 +312,11 @@ TEST_F(LeaderBoardUITest, ClosingAsksForTheIntervalGroupsInterstitialThenGoesOnO
     {
         SCOPED_TRACE(static_cast<int>(c.group));
         Reset();
+        ads.network.calls.clear();
         ABTestManager::Interval = c.group;
         User().ResetUnlockClothes();  // an unlock completed by the first case would take the way on
         LeaderBoardUI& board = OpenAfterWin(120);
-        EXPECT_FALSE(AdStandIn::BannerShown) << "the banner stays hidden while the board is open";
+        EXPECT_FALSE(ads.network.BannerShown()) << "the banner stays hidden while the board is open";
         auto& close = *board.GetSceneObject().Find("closeButton")->GetComponent<Engine::Button>();
         EXPECT_FALSE(close.IsInteractable()) << "the close button waits 2 s";
         Seconds(1.0);
@@ -330,13 +328,14 @@ TEST_F(LeaderBoardUITest, ClosingAsksForTheIntervalGroupsInterstitialThenGoesOnO
 
         ASSERT_TRUE(close.Click());
         EXPECT_EQ(Board(), nullptr);
-        EXPECT_TRUE(AdStandIn::BannerShown);
-        EXPECT_EQ(AdStandIn::LastBannerPlacement, "walk_level_banner_M");
-        EXPECT_EQ(AdStandIn::InterstitialRequests, c.interstitials);
+        EXPECT_TRUE(ads.network.BannerShown());
+        EXPECT_EQ(ads.network.LastBannerPlacement(), "walk_level_banner_M");
+        EXPECT_EQ(ads.network.Shows(false), c.interstitials);
         if (c.interstitials > 0)
         {
-            EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_finish_get_F");
-            EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeFinshLevel3);
+            EXPECT_EQ(ads.network.LastShown(false), "walk_level_finish_get_F");
+            EXPECT_EQ(Mirova::CPAdManager::Instance()->currencyValType,
+                      CPAdManager::InterstitialValType::ValTypeFinshLevel3);
         }
         // The way on is the success dialog with the level's points, opened once.
         ASSERT_TRUE(RunUntil([] { return Success() != nullptr; }));

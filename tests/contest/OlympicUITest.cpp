@@ -142,13 +142,14 @@ TEST_F(OlympicUITest, ALockedTileUnlocksByItsAdThenEntersTheContest)
     const DROlympicConfig* row = tile->Config();
     ASSERT_TRUE(tile->GetSceneObject().IsActiveInHierarchy());
     tile->GetSceneObject().GetComponent<Engine::Button>()->Click();  // the tile's own tap
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_oly_beauty_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_oly_beauty_R");
     EXPECT_TRUE(Contests().GetOlympicData(row->Id())->Showad);
     EXPECT_FALSE(ShownIn(*tile, "imgAd")) << "the tile was refreshed";
     EXPECT_EQ(PlayerManager::Instance()->OlympicId(), row->Id());
     EXPECT_TRUE(RunUntil([] { return List() == nullptr; }));
-    // The stand-in ad rewards, then closes.
+    // The ad rewards, then closes.
     EXPECT_EQ(Events("oly_game"),
               (std::vector<Params>{Game(row->SportsType, "1", "1", 1), Game(row->SportsType, "1", "3", 1)}));
 }
@@ -156,12 +157,13 @@ TEST_F(OlympicUITest, ALockedTileUnlocksByItsAdThenEntersTheContest)
 TEST_F(OlympicUITest, AFailingAdLeavesTheTileLockedAndTheListOpen)
 {
     ReachStartScreen();
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     OlympicUI* list = OpenFromMainForm();
     ASSERT_NE(list, nullptr);
     SportCell* tile = Tile(*list, 0);
     tile->OnPointerClick();
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
     EXPECT_FALSE(Contests().GetOlympicData(tile->Config()->Id())->Showad);
     EXPECT_TRUE(ShownIn(*tile, "imgAd"));
     EXPECT_EQ(List(), list);
@@ -188,7 +190,7 @@ TEST_F(OlympicUITest, OpenTilesShowTheirLastMedalAndEnterWithoutAnAd)
     SportCell* tile = Tile(*list, 2);
     const std::string theme = tile->Config()->SportsType;
     tile->OnPointerClick();
-    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
+    EXPECT_EQ(ads.network.Shows(true), 0);
     EXPECT_EQ(PlayerManager::Instance()->OlympicId(), 3);
     EXPECT_TRUE(RunUntil([] { return List() == nullptr; }));
     EXPECT_EQ(Events("oly_game"), (std::vector<Params>{Game(theme, "2", "1", 1)}));
@@ -199,7 +201,8 @@ TEST_F(OlympicUITest, AWonContestStageKeepsThePlayersLevelAndItsTileShowsTheGold
     ReachStartScreen();
     OlympicUI* list = OpenFromMainForm();
     ASSERT_NE(list, nullptr);
-    Tile(*list, 5)->OnPointerClick();  // unlocked by the stand-in ad and entered
+    Tile(*list, 5)->OnPointerClick();  // unlocked by its ad and entered
+    ads.Settle();
     PlayerManager* level = PlayerManager::Instance();
     ASSERT_EQ(level->OlympicId(), 6);
     const DRGameProp* prop = GameEntry::DataTable->GetDataTable<DRGameProp>()->GetDataRow(901);

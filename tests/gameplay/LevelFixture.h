@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../state/StateFixture.h"
+#include "../support/TestAdNetwork.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/Enemy.h"
 #include "gameplay/MainFormView.h"
@@ -96,6 +97,9 @@ class LevelFixture : public StateFixture
 protected:
     static constexpr double kStep = Engine::Time::kDefaultFixedDeltaTime;
 
+    // The ad service: every ad loads, and a shown one runs to its end over the next frames.
+    WatchedAds ads{true};
+
     void SetUp() override
     {
         StateFixture::SetUp();
@@ -122,6 +126,7 @@ protected:
         Mirova::GameEntry::Sound = holder->GetComponent<Framework::SoundComponent>();
         ASSERT_NE(Mirova::GameEntry::Resource, nullptr);
         ASSERT_NE(Mirova::GameEntry::Sound, nullptr);
+        ads.Start();
     }
 
     void TearDown() override

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "LevelFixture.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRAIDecision.h"
 #include "data/rows/DRBodyParts.h"
 #include "data/rows/DRTheme.h"
@@ -419,7 +421,7 @@ protected:
     void SetUp() override
     {
         LevelFixture::SetUp();
-        Mirova::AdStandIn::InterstitialRequests = 0;
+        ads.network.calls.clear();
         guideShown = true;
     }
 
@@ -820,7 +822,7 @@ TEST_F(PlayerManagerChoicesTest, TheMidLevelInterstitialPausesAtTheFourthStation
     const int subscription = Engine::Log::Subscribe(
         [&](const Engine::LogLine& line)
         {
-            if (line.text.find("interstitial walk_level_middle_F") != std::string_view::npos &&
+            if (line.text.find("展示插屏 位置=") != std::string_view::npos &&
                 Mirova::PlayerManager::Instance())
                 requests.push_back({Manager().GamePause(), Manager().currentStep()});
         });
@@ -830,16 +832,17 @@ TEST_F(PlayerManagerChoicesTest, TheMidLevelInterstitialPausesAtTheFourthStation
     ASSERT_TRUE(StartLevel());
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(WalkToStation(i));
-    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 0);
+    EXPECT_EQ(ads.network.Shows(false), 0);
     Tap(*Manager().correctPart());
     const std::size_t icons = form.addScoreTexts.size();
 
     ASSERT_TRUE(WalkToStation(3));
+    ads.Settle();  // the ad runs out
     Engine::Log::Unsubscribe(subscription);
-    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 1);
-    EXPECT_EQ(Mirova::AdStandIn::LastInterstitialPlacement, "walk_level_middle_F");
-    EXPECT_EQ(Mirova::AdStandIn::LastInterstitialValType,
-              Mirova::AdStandIn::InterstitialValType::ValTypeUnlimit);
+    EXPECT_EQ(ads.network.Shows(false), 1);
+    EXPECT_EQ(ads.network.LastShown(false), "walk_level_middle_F");
+    EXPECT_EQ(Mirova::CPAdManager::Instance()->currencyValType,
+              Mirova::CPAdManager::InterstitialValType::ValTypeUnlimit);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].paused) << "the walk waits while the ad shows";
     EXPECT_EQ(requests[0].step, 4);
@@ -851,7 +854,7 @@ TEST_F(PlayerManagerChoicesTest, TheMidLevelInterstitialPausesAtTheFourthStation
     EXPECT_EQ(Manager().correctPart(), Manager().correctClothes().at(StationType(3)));
     EXPECT_EQ(form.shownButtons.size(), 4u);
     ASSERT_TRUE(WalkToFinalStage());
-    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 1);
+    EXPECT_EQ(ads.network.Shows(false), 1);
 }
 
 TEST_F(PlayerManagerChoicesTest, LevelTwoHasNoMidLevelInterstitial)
@@ -860,8 +863,61 @@ TEST_F(PlayerManagerChoicesTest, LevelTwoHasNoMidLevelInterstitial)
     ASSERT_TRUE(StartLevel());
     for (int i = 0; i < static_cast<int>(Manager().patterns().size()); ++i)
         ASSERT_TRUE(WalkToStation(i));
-    EXPECT_EQ(Mirova::AdStandIn::InterstitialRequests, 0);
+    EXPECT_EQ(ads.network.Shows(false), 0);
     EXPECT_EQ(Manager().currentStep(), static_cast<int>(Manager().patterns().size()));
+}
+
+TEST_F(PlayerManagerChoicesTest, AnInterstitialHeldPastTheRivalsPickDelayScoresEachStationsRivalPickOnce)
+{
+    ads.network.finishShows = false;  // the mid-level ad stays until it is closed
+    LoadLevel(3);                     // Office: four stations, the ad at the fourth
+    ASSERT_EQ(Manager().stepToLookAd(), 3);
+    ASSERT_TRUE(StartLevel());
+    const int stations = static_cast<int>(Manager().patterns().size());
+    // The rival's pick of each station, by the step the player is at when it comes.
+    std::map<int, const DRBodyParts*> rivalPicks;
+    const DRBodyParts* seen = nullptr;
+    const auto watch = [&]
+    {
+        if (Manager().enemySelectingBodyParts() != seen)
+        {
+            seen = Manager().enemySelectingBodyParts();
+            rivalPicks[Manager().currentStep()] = seen;
+        }
+    };
+    for (int step = 1; step <= stations; ++step)
+        ASSERT_TRUE(StepUntil(
+            [&]
+            {
+                watch();
+                return Manager().currentStep() >= step;
+            }));
+    ASSERT_TRUE(Manager().GamePause()) << "the ad holds the walk";
+    int held = static_cast<int>(std::ceil(2.0 / kStep));
+    StepUntil(
+        [&]
+        {
+            watch();
+            return --held < 0;
+        });
+    ASSERT_TRUE(rivalPicks.contains(4)) << "the rival picked at the fourth station while the ad showed";
+    ASSERT_TRUE(ads.network.Close());
+    ads.Settle();
+    EXPECT_FALSE(Manager().GamePause());
+    ASSERT_TRUE(StepUntil(
+        [&]
+        {
+            watch();
+            return !Manager().isGameStart();
+        }));
+
+    ASSERT_EQ(rivalPicks.size(), static_cast<std::size_t>(stations)) << "one pick per station";
+    int expected = 0;
+    for (const auto& [step, piece] : rivalPicks)
+        expected += StationChoices::EnemyScore(*piece, *Manager().currentTheme()).points;
+    for (int points : Manager().EnemyRefPoints())
+        expected += points;
+    EXPECT_EQ(Manager().CurrentEnemyScore(), expected);
 }
 
 TEST_F(PlayerManagerChoicesTest, ATapMovesTheCameraCloseAndBackAndANewTapStartsOver)

@@ -59,11 +59,12 @@ TEST_F(ChestOpeningFormsTest, TheShellGameRunsItsTimelineAndTakesNoPickBeforeIdl
             seen.push_back(form->BallStatus());
         for (int i = 0; i < OpenChestDialog::BALL_COUNT; ++i)
             Tap(*form->Cell(i));
+        ads.Settle();
         Frames(1);
     }
     EXPECT_EQ(seen, (std::vector<ChestBallStatus>{ChestBallStatus::ShowReward, ChestBallStatus::Turn,
                                                   ChestBallStatus::Moving}));
-    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
+    EXPECT_EQ(ads.network.Shows(true), 0);
     EXPECT_EQ(form->OpenedCount(), 0);
     EXPECT_EQ(PoolHoldings(), before);
 
@@ -91,29 +92,34 @@ TEST_F(ChestOpeningFormsTest, AtMostOpenNumChestsOpenEachForOneAdAndAFailedAdLea
     ASSERT_TRUE(RunUntil([&] { return form->Cell(0)->Status() == ChestBallStatus::Idle; }, 600));
     const int before = PoolHoldings();
 
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     Tap(*form->Cell(0));
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
     EXPECT_EQ(form->Cell(0)->Status(), ChestBallStatus::Idle) << "a failed ad leaves it closed";
     EXPECT_EQ(PoolHoldings(), before);
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
 
     Tap(*form->Cell(0));
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_open_chest_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_open_chest_R");
     EXPECT_EQ(form->Cell(0)->Status(), ChestBallStatus::Opened);
     EXPECT_EQ(form->OpenedCount(), 1);
     EXPECT_EQ(PoolHoldings(), before + form->Cell(0)->Reward()->Num);
     EXPECT_TRUE(Shown(*form, "panel/choose"));
-    const int requests = AdStandIn::RewardedRequests;
+    const int requests = ads.network.Shows(true);
     Tap(*form->Cell(0));
-    EXPECT_EQ(AdStandIn::RewardedRequests, requests) << "an opened chest takes no tap";
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), requests) << "an opened chest takes no tap";
 
     Tap(*form->Cell(1));
+    ads.Settle();
     EXPECT_EQ(form->OpenedCount(), 2);
     EXPECT_FALSE(Shown(*form, "panel/choose")) << "the hint goes with the last allowed chest";
     const int afterTwo = PoolHoldings();
     Tap(*form->Cell(2));
-    EXPECT_EQ(AdStandIn::RewardedRequests, requests + 1) << "the third chest asks for no ad";
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), requests + 1) << "the third chest asks for no ad";
     EXPECT_EQ(form->Cell(2)->Status(), ChestBallStatus::Idle);
     EXPECT_EQ(PoolHoldings(), afterTwo);
 }
@@ -143,6 +149,7 @@ TEST_F(ChestOpeningFormsTest, ThePrizeIsDrawnAfreshNotTheOneTheChestShowedFirst)
         {
             const DRRewardRnd* shown = form->Cell(i)->Reward();
             Tap(*form->Cell(i));
+            ads.Settle();
             differed = differed || form->Cell(i)->Reward() != shown;
         }
         EXPECT_EQ(form->OpenedCount(), 3);
@@ -197,16 +204,18 @@ TEST_F(ChestOpeningFormsTest, TheBigChestOpensForAnAdAndPaysThroughThePopupThatC
     EXPECT_FLOAT_EQ(drawn("closed"), 1.0f);
     EXPECT_FLOAT_EQ(drawn("opened"), 0.0f);
 
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     Click(*form, "panel/btnOpen");
+    ads.Settle();
     EXPECT_TRUE(Shown(*form, "panel/btnOpen")) << "a failed ad changes nothing";
     EXPECT_EQ(playing(), "idle loop");
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
 
     ItemProxy& items = *ProxyManager::ItemProxy();
     const int coins = items.ItemCount(1);
     Click(*form, "panel/btnOpen");
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_big_box_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_big_box_R");
     EXPECT_EQ(playing(), "open");
     EXPECT_FALSE(Shown(*form, "panel/btnOpen"));
     EXPECT_FALSE(Shown(*form, "panel/btnNo"));

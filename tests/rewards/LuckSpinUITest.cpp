@@ -113,16 +113,18 @@ TEST_F(ThemeSpinTest, TheAdAfterANormalResultDoublesAndCloses)
     ASSERT_NE(spin, nullptr) << "no normal result in 30 spins";
 
     // A failed ad keeps the result and the form.
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     TLog::ClearRecentEvents();
     Click(*spin, "panel/BottomSpinButton");
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_start_spin_double_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_start_spin_double_R");
     EXPECT_EQ(Spin(), spin);
     EXPECT_FALSE(spin->LuckyToDoubleHeart());
     EXPECT_TRUE(Events("theme_spin").empty());
 
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
     Click(*spin, "panel/BottomSpinButton");
+    ads.Settle();
     EXPECT_EQ(Spin(), nullptr) << "closed at once, no second spin";
     ASSERT_TRUE(closedWith.has_value());
     EXPECT_TRUE(*closedWith);

@@ -83,7 +83,7 @@ TEST_F(RewardSpinTest, TheFirstSpinIsFreeThenTheAdButtonTakesItsPlace)
     Click(*spin, "panel/FreeButton");
     EXPECT_TRUE(spin->Spinning());
     EXPECT_EQ(SavedSpins(), 1) << "counted and stored when the spin starts";
-    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
+    EXPECT_EQ(ads.network.Shows(true), 0);
     // While it spins, no tap does anything.
     Click(*spin, "btnClose");
     Click(*spin, "panel/FreeButton");
@@ -143,9 +143,10 @@ TEST_F(RewardSpinTest, EveryFourthSpinIsTheGiftWhateverTheDraw)
         // A draw would take the first row (0 is in its range); the gift is not drawn.
         world->GetRandom().ScriptInts({0});
         Click(*spin, "panel/BottomSpinButton");
+        ads.Settle();
         EXPECT_EQ(world->GetRandom().ScriptedLeft(), 1u) << "nothing was drawn";
         world->GetRandom().ClearScript();
-        EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_spin_R");
+        EXPECT_EQ(ads.network.LastShown(true), "walk_level_spin_R");
         ASSERT_TRUE(spin->Spinning());
         ASSERT_NE(spin->Target(), nullptr);
         EXPECT_EQ(spin->Target()->ItemId, LuckSpinUITest::GiftItemId);
@@ -188,9 +189,10 @@ TEST_F(RewardSpinTest, NotFromTheMainFormAfterTheFirstSpinNoThanksCloses)
     EXPECT_EQ(Buttons(*spin), "011");
     EXPECT_EQ(TextOf(*spin, "panel/timesText"), TimesText(3));
     // A failed ad changes nothing: no spin, no count.
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     Click(*spin, "panel/BottomSpinButton");
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
     EXPECT_FALSE(spin->Spinning());
     EXPECT_EQ(spin->TotalSpinTimes(), 1);
     Click(*spin, "panel/NoThanksButton");
@@ -222,6 +224,7 @@ TEST_F(RewardSpinTest, TwoRowsOfOneItemGrantTheRowOfTheSegmentTheWheelStopsOn)
     // The draw takes row 303 (35 + 12 <= 50 < 67); the wheel meets segment 0 first.
     world->GetRandom().ScriptInts({50});
     Click(*spin, "panel/BottomSpinButton");
+    ads.Settle();
     ASSERT_EQ(spin->Target()->Id(), 303);
     ASSERT_TRUE(WaitForReward());
     const SpinCellTest* landed = spin->LandedCell();

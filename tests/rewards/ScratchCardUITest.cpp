@@ -133,16 +133,18 @@ TEST_F(ScratchCardUITest, OpeningDealsACardAndScratchingWaitsForTheAd)
     // Locked: the pointer erases nothing.
     EXPECT_FALSE(cover->GetOperation());
     // A failed ad leaves it locked.
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     Click(*card, "panel/card/unlockGo/btnUnlock");
+    ads.Settle();
     EXPECT_FALSE(card->CanOperation());
     EXPECT_FALSE(cover->GetOperation());
     EXPECT_TRUE(Shown(*card, "panel/card/unlockGo"));
 
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
     Click(*card, "panel/card/unlockGo/btnUnlock");
+    ads.Settle();
     Frames(2);
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_open_scratch_R");
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_open_scratch_R");
     EXPECT_TRUE(card->CanOperation());
     EXPECT_TRUE(cover->GetOperation());
     EXPECT_FALSE(Shown(*card, "panel/card/unlockGo"));
@@ -164,6 +166,7 @@ TEST_F(ScratchCardUITest, TheRevealLightsTheWinningCellsInOrderAndPaysOnceEvenWh
     ScratchCardUI* card = OpenCard();
     ASSERT_NE(card, nullptr);
     Click(*card, "panel/card/unlockGo/btnUnlock");
+    ads.Settle();
     Frames(2);
     ASSERT_TRUE(card->CanOperation());
     const int itemId = card->Reward()->ItemId, num = card->Reward()->Num;
@@ -216,6 +219,7 @@ TEST_F(ScratchCardUITest, ClosingRestoresTheCoverAndTheNextOpeningDealsAFreshLoc
     ScratchCardUI* card = OpenCard();
     ASSERT_NE(card, nullptr);
     Click(*card, "panel/card/unlockGo/btnUnlock");
+    ads.Settle();
     Frames(2);
     Engine::ScratchCover& cover = *card->Cover();
     ScratchAll(cover, cover.GetSceneObject().GetComponent<Engine::RectTransform>()->GetRect());

@@ -79,6 +79,7 @@ TEST_F(TreasureChestFormsTest, NineChestsOfferTheAdAfterEachThirdPickButNotAfter
         {
             EXPECT_FALSE(Shown(*form, "panel/btnAd")) << "round " << round << " pick " << pick;
             ASSERT_TRUE(ClickClosedChest(chests));
+            ads.Settle();
         }
         EXPECT_EQ(form->RemainLuckyTime(), 0);
         EXPECT_EQ(OpenedCount(chests), 3 * (round + 1));
@@ -89,14 +90,15 @@ TEST_F(TreasureChestFormsTest, NineChestsOfferTheAdAfterEachThirdPickButNotAfter
         {
             ASSERT_TRUE(Shown(*form, "panel/btnAd")) << "round " << round;
             Click(*form, "panel/btnAd");
-            EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_box_R");
+            ads.Settle();
+            EXPECT_EQ(ads.network.LastShown(true), "walk_level_box_R");
             EXPECT_EQ(form->LookCount(), round + 1);
             EXPECT_EQ(form->RemainLuckyTime(), 3);
         }
         else
             EXPECT_FALSE(Shown(*form, "panel/btnAd")) << "a third ad is never offered";
     }
-    EXPECT_EQ(AdStandIn::RewardedRequests, 2);
+    EXPECT_EQ(ads.network.Shows(true), 2);
 
     // Nine different prizes: the pool gives none twice.
     std::set<std::pair<std::string, std::string>> prizes;
@@ -126,8 +128,9 @@ TEST_F(TreasureChestFormsTest, NineChestsPutEachPrizeInWhenItsChestOpensAndAFail
         added += count - before.at(id);
     EXPECT_EQ(added, shown);
 
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     Click(*form, "panel/btnAd");
+    ads.Settle();
     EXPECT_EQ(form->RemainLuckyTime(), 0);
     EXPECT_EQ(form->LookCount(), 0);
     EXPECT_TRUE(Shown(*form, "panel/btnAd"));
@@ -196,33 +199,38 @@ TEST_F(TreasureChestFormsTest, TheAdVariantSellsEachFurtherChestForOneAdOrANewSe
     };
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(ClickClosedChest(chests));
-    EXPECT_EQ(AdStandIn::RewardedRequests, 0) << "free picks need no ad";
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 0) << "free picks need no ad";
     EXPECT_TRUE(Shown(*form, "panel/btnAd"));
     EXPECT_TRUE(Shown(*form, "panel/btnNoThanks"));
 
     // A closed chest now costs one ad each; the badges show on the closed chests.
     ASSERT_TRUE(ClickClosedChest(chests));
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_nine_box_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_nine_box_R");
     EXPECT_EQ(OpenedCount(chests), 4);
     EXPECT_EQ(badges(), 5);
 
     // A failed ad leaves the chest closed.
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     ASSERT_TRUE(ClickClosedChest(chests));
+    ads.Settle();
     EXPECT_EQ(OpenedCount(chests), 4);
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
 
     // The ad button buys a new set of free picks and hides the badges.
     Click(*form, "panel/btnAd");
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_box_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_box_R");
     EXPECT_EQ(form->RemainLuckyTime(), 3);
     EXPECT_EQ(badges(), 0);
     EXPECT_FALSE(Shown(*form, "panel/btnAd"));
-    const int requests = AdStandIn::RewardedRequests;
+    const int requests = ads.network.Shows(true);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(ClickClosedChest(chests));
-    EXPECT_EQ(AdStandIn::RewardedRequests, requests);
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), requests);
     EXPECT_EQ(OpenedCount(chests), 7);
     // Each prize is "x" and its count, from the NewReward atlas.
     for (const Chest9UI* chest : chests)

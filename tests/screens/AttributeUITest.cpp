@@ -115,7 +115,7 @@ TEST_F(AttributeUITest, ACoinUpgradePaysRaisesTheLevelAndSendsEmojisExceptForSco
         EXPECT_EQ(TextOf(Panel(), Name(c.type) + "/attrLevel"), "Lv. " + std::to_string(level + 1));
         EXPECT_EQ(EmojisFlying(), c.emojis) << Name(c.type);
         EXPECT_TRUE(EffectShown());
-        EXPECT_EQ(AdStandIn::RewardedRequests, 0);
+        EXPECT_EQ(ads.network.Shows(true), 0);
         EXPECT_EQ(Events("property_up"), (std::vector<std::vector<std::string>>{
                                              {"property_level=" + std::to_string(level + 1),
                                               "property_type=" + std::to_string(static_cast<int>(c.type)),
@@ -140,14 +140,16 @@ TEST_F(AttributeUITest, WithoutTheCoinsAnAdPaysAndAFailedAdChangesNothing)
         ASSERT_FALSE(Shown(c.type, "coinObj"));
         const int level = Attributes().GetLevel(c.type);
 
-        AdStandIn::WatchRewardedAds = false;
+        ads.network.failDisplay = true;
         ASSERT_TRUE(Tap(Panel(), Name(c.type)));
-        EXPECT_EQ(AdStandIn::LastRewardedPlacement, c.placement);
+        ads.Settle();
+        EXPECT_EQ(ads.network.LastShown(true), c.placement);
         EXPECT_EQ(Attributes().GetLevel(c.type), level) << "a failed ad raises nothing";
 
-        AdStandIn::WatchRewardedAds = true;
+        ads.network.failDisplay = false;
         TLog::ClearRecentEvents();
         ASSERT_TRUE(Tap(Panel(), Name(c.type)));
+        ads.Settle();
         EXPECT_EQ(Attributes().GetLevel(c.type), level + 1);
         EXPECT_EQ(User().Coin(), 0);
         ASSERT_EQ(Events("property_up").size(), 1u);
@@ -171,7 +173,7 @@ TEST_F(AttributeUITest, AnAttributeAtItsHighestLevelShowsTheMaximumLookAndTakesN
     Panel().Find("Mood")->GetComponent<AttributeButton>()->OnClick();
     EXPECT_EQ(Attributes().MoodLevel(), top);
     EXPECT_EQ(User().Coin(), 100000);
-    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
+    EXPECT_EQ(ads.network.Shows(true), 0);
     EXPECT_TRUE(Events("property_up").empty());
     EXPECT_TRUE(Shown(AttributeType::Charm, "coinObj")) << "the others still offer theirs";
 }

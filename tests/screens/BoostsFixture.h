@@ -11,7 +11,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/SceneObject.h"
@@ -44,9 +44,6 @@ protected:
     }
     static void Reset()
     {
-        Mirova::AdStandIn::WatchRewardedAds = true;
-        Mirova::AdStandIn::RewardedRequests = 0;
-        Mirova::AdStandIn::LastRewardedPlacement.clear();
         Mirova::GamePropItem::ShowRewardedAd = {};
         Mirova::TLog::ClearRecentEvents();
     }

@@ -13,7 +13,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/SceneObject.h"
@@ -45,12 +45,7 @@ protected:
         StartSceneFixture::TearDown();
         ResetSwitches();
     }
-    static void ResetSwitches()
-    {
-        Mirova::AdStandIn::WatchRewardedAds = true;
-        Mirova::AdStandIn::RewardedRequests = 0;
-        Mirova::AdStandIn::LastRewardedPlacement.clear();
-    }
+    static void ResetSwitches() {}
 
     // The catwalk with its main form handed to the level.
     void ReachMainForm()

@@ -55,7 +55,8 @@ TEST_F(ExtraRewardDialogTest, TheFirstFreeEntryNeedsNoAdShowsNoCloseButtonAndUse
     EXPECT_FALSE(Node(*offer, "panel/photo")->GetComponent<Engine::Image>()->GetSprite().empty());
 
     Click(*offer, "panel/btnAd");
-    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 0);
     EXPECT_TRUE(FreeBonusUsed());
     EXPECT_EQ(SavedSettings().value(std::string(Constant::Setting::USE_FREE_BONUS), false), true)
         << "the flag reached the disk";
@@ -120,8 +121,9 @@ TEST_F(ExtraRewardDialogTest, PlayingALockedContestWatchesTheAdThenStartsAndUnlo
     ExtraRewardDialog* offer = OpenOffer(4);
     ASSERT_NE(offer, nullptr);
     Click(*offer, "panel/btnAd");
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_oly_beauty_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_oly_beauty_R");
     EXPECT_TRUE(offer->ShowedVideo());
     EXPECT_TRUE(Unlocked(4));
     EXPECT_FALSE(FreeBonusUsed()) << "only the free entry uses the flag";
@@ -134,7 +136,8 @@ TEST_F(ExtraRewardDialogTest, PlayingALockedContestWatchesTheAdThenStartsAndUnlo
     offer = OpenOffer(4);
     ASSERT_NE(offer, nullptr);
     Click(*offer, "panel/btnAd");
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
     EXPECT_EQ(ProxyManager::ItemProxy()->ItemCount(outfit), owned);
     EXPECT_EQ(Contests().GetOlympicLevel(), 2);
 }
@@ -142,12 +145,13 @@ TEST_F(ExtraRewardDialogTest, PlayingALockedContestWatchesTheAdThenStartsAndUnlo
 TEST_F(ExtraRewardDialogTest, AFailedAdOrNoThanksLeavesTheContestLockedAndNoStageStarted)
 {
     abGroups.Set("div_olympic_type", ABTestManager::HasEntry);
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     ReachMainForm();
     ExtraRewardDialog* offer = OpenOffer(5);
     ASSERT_NE(offer, nullptr);
     Click(*offer, "panel/btnAd");
-    EXPECT_EQ(AdStandIn::RewardedRequests, 1);
+    ads.Settle();
+    EXPECT_EQ(ads.network.Shows(true), 1);
     EXPECT_EQ(Offer(), offer) << "the offer stays open";
     EXPECT_FALSE(Unlocked(5));
     EXPECT_LT(PlayerManager::Instance()->OlympicId(), 1);

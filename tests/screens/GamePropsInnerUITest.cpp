@@ -221,6 +221,7 @@ TEST_F(GamePropsInnerUITest, AnAdOpenedFromTheListStopsTheCountdownUntilItCloses
     ASSERT_NE(locked, nullptr);
     Seconds(1);
     ASSERT_TRUE(Tap(ListRoot(), "panel/grid/" + locked->GetSceneObject().GetName()));
+    ads.Settle();
     EXPECT_TRUE(List().IsAd());
     const float left = List().ShowToggle();
     Seconds(5);
@@ -247,7 +248,8 @@ TEST_F(GamePropsInnerUITest, UnlockingAPropByAdSendsItAtOnce)
     const int id = locked->Prop()->Id();
     TLog::ClearRecentEvents();
     ASSERT_TRUE(Tap(ListRoot(), "panel/grid/" + locked->GetSceneObject().GetName()));
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_unlock_pk_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_unlock_pk_R");
     EXPECT_TRUE(ProxyManager::ItemProxy()->HasItem(id));
     EXPECT_EQ(User().SelectingAni(), id);
     EXPECT_TRUE(List().IsSended());

@@ -65,7 +65,8 @@ TEST_F(PrepareFightDialogTest, Speed15ShowsItOnTheButtonAndTheWatchedAdStartsThe
               (std::vector<std::vector<std::string>>{{"type=2", "user_level=A", "action=show"}}));
 
     ASSERT_TRUE(Tap(Root(), "panel/adButton"));
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_speed_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_speed_R");
     EXPECT_EQ(Dialog(), nullptr) << "the reward closes the dialog";
     EXPECT_EQ(Level()->Speed(), 1.5f);
     EXPECT_TRUE(Started());
@@ -83,14 +84,15 @@ TEST_F(PrepareFightDialogTest, DecliningStartsTheLevelAtSpeedOne)
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Level()->Speed(), 1.0f);
     EXPECT_TRUE(Started());
-    EXPECT_EQ(AdStandIn::RewardedRequests, 0);
+    EXPECT_EQ(ads.network.Shows(true), 0);
 }
 
 TEST_F(PrepareFightDialogTest, AFailedAdKeepsTheDialogOpenAndTheLevelWaiting)
 {
     OpenDialog(BeginSpeedType::Speed_1_5);
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     ASSERT_TRUE(Tap(Root(), "panel/adButton"));
+    ads.Settle();
     Frames(30);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_FALSE(Level()->isGameStart());
@@ -175,6 +177,7 @@ TEST_F(PrepareFightDialogTest, TheSwingingPointerColoursItsSectorAndItsRateUnder
         Frames(1);
     const float rate = dialog.Rates[1];
     ASSERT_TRUE(Tap(Root(), "panel/adButton"));
+    ads.Settle();
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Level()->Speed(), rate);
     EXPECT_TRUE(Started());

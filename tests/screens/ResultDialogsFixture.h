@@ -6,7 +6,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/PlayerManager.h"
 #include "state/ProxyManager.h"
@@ -32,13 +32,7 @@ protected:
     static void ResetSwitches()
     {
         using Mirova::ABTestManager;
-        using Mirova::AdStandIn;
         ABTestManager::Interval = ABTestManager::InterstitialInterval::Experience2;
-        AdStandIn::WatchRewardedAds = true;
-        AdStandIn::InterstitialRequests = 0;
-        AdStandIn::LastInterstitialPlacement.clear();
-        AdStandIn::RewardedRequests = 0;
-        AdStandIn::LastRewardedPlacement.clear();
     }
 
     // The catwalk with its level built and the main form handed to it.

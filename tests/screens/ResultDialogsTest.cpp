@@ -10,7 +10,7 @@
 
 #include "ResultDialogsFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRGameProp.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/PlayerManager.h"
@@ -148,7 +148,8 @@ TEST_F(ResultDialogsTest,
         const Engine::Ref<ChangePattern> station = FirstStation();
         const int coins = User().Coin();
         dialog.OnClickAdsButton();
-        EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_finish_double_R");
+        ads.Settle();
+        EXPECT_EQ(ads.network.LastShown(true), "walk_level_finish_double_R");
         EXPECT_EQ(User().Coin(), coins + c.paid);
         EXPECT_EQ(Success(), nullptr) << "closed at once";
         Frames(1);
@@ -159,7 +160,7 @@ TEST_F(ResultDialogsTest,
 TEST_F(ResultDialogsTest, AnAdThatDoesNotRewardLeavesTheDialogOpenAndPaysNothing)
 {
     ReachLevel();
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     SuccessDialog& dialog = OpenSuccess(150);
     const int coins = User().Coin();
     dialog.OnClickAdsButton();
@@ -172,11 +173,12 @@ TEST_F(ResultDialogsTest, AnAdThatDoesNotRewardLeavesTheDialogOpenAndPaysNothing
 TEST_F(ResultDialogsTest, ThePlainClaimAndCloseShowAfterTwoSecondsAndPayTheReward)
 {
     ReachLevel();
+    User().SetLevel(3);  // past the levels that show no interstitial
     for (const auto interval :
          {ABTestManager::InterstitialInterval::Experience2, ABTestManager::InterstitialInterval::Default})
     {
         ABTestManager::Interval = interval;
-        AdStandIn::InterstitialRequests = 0;
+        ads.network.calls.clear();
         SuccessDialog& dialog = OpenSuccess(150.75f);
         EXPECT_EQ(TextOf(dialog, "defaultGo/defaultCashText").GetText(), "150.75");
         Frames(static_cast<int>(1.9 / ShellTest::kFrame));
@@ -196,12 +198,13 @@ TEST_F(ResultDialogsTest, ThePlainClaimAndCloseShowAfterTwoSecondsAndPayTheRewar
         EXPECT_FALSE(station);
         if (interval == ABTestManager::InterstitialInterval::Default)
         {
-            EXPECT_EQ(AdStandIn::InterstitialRequests, 1);
-            EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_finish_get_F");
-            EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeFinshLevel1);
+            EXPECT_EQ(ads.network.Shows(false), 1);
+            EXPECT_EQ(ads.network.LastShown(false), "walk_level_finish_get_F");
+            EXPECT_EQ(Mirova::CPAdManager::Instance()->currencyValType,
+                      CPAdManager::InterstitialValType::ValTypeFinshLevel1);
         }
         else
-            EXPECT_EQ(AdStandIn::InterstitialRequests, 0) << "its interstitial came with the leaderboard";
+            EXPECT_EQ(ads.network.Shows(false), 0) << "its interstitial came with the leaderboard";
     }
 }
 
@@ -303,6 +306,9 @@ TEST_F(ResultDialogsTest, TheFailDialogOffersTheSkipOnlyToALevelLostMoreThanOnce
 TEST_F(ResultDialogsTest, RetryKeepsTheLevelAndItsFailureCount)
 {
     ReachLevel();
+    User().SetLevel(3);  // past the levels that show no interstitial
+    Level()->SwitchLevel(true, -1);
+    ASSERT_TRUE(RunUntil([] { return Level() && Level()->MainForm() && !Level()->patterns().empty(); }));
     Level()->LevelSuccess(Prop(901), false);
     ASSERT_EQ(Level()->failTimes(), 1);
     const int level = User().Level();
@@ -311,8 +317,9 @@ TEST_F(ResultDialogsTest, RetryKeepsTheLevelAndItsFailureCount)
     FailDialog& dialog = OpenFail(false);
     dialog.OnClickRetry();
     EXPECT_EQ(Fail(), nullptr);
-    EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_fail_retry_F");
-    EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeFailRetry);
+    EXPECT_EQ(ads.network.LastShown(false), "walk_level_fail_retry_F");
+    EXPECT_EQ(Mirova::CPAdManager::Instance()->currencyValType,
+              CPAdManager::InterstitialValType::ValTypeFailRetry);
     Frames(1);
     EXPECT_FALSE(station) << "the level is built again";
     EXPECT_EQ(User().Level(), level);
@@ -327,15 +334,17 @@ TEST_F(ResultDialogsTest, ASkipByAdRaisesTheLevelBeforeTheNextLevelIsBuilt)
     const int level = User().Level();
     FailDialog& dialog = OpenFail(true);
 
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     dialog.OnClickSkip();
+    ads.Settle();
     EXPECT_EQ(Fail(), &dialog) << "an ad that does not reward changes nothing";
     EXPECT_EQ(User().Level(), level);
 
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
     const Engine::Ref<ChangePattern> station = FirstStation();
     dialog.OnClickSkip();
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_fail_skip_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_fail_skip_R");
     EXPECT_EQ(Fail(), nullptr);
     EXPECT_EQ(User().Level(), level + 1);
     Frames(1);

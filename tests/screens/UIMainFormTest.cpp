@@ -12,7 +12,7 @@
 
 #include "../shell/StartSceneFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "analytics/TLog.h"
 #include "app/AdNetworkView.h"
 #include "data/rows/DRBodyParts.h"
@@ -66,6 +66,7 @@ protected:
     {
         StartSceneFixture::SetUp();
         ResetSwitches();
+        ads.network.failDisplay = true;  // most tests here play a failing ad
         TLog::ClearRecentEvents();
     }
     void TearDown() override
@@ -73,14 +74,7 @@ protected:
         StartSceneFixture::TearDown();
         ResetSwitches();
     }
-    static void ResetSwitches()
-    {
-        ABTestManager::HasSuperStar = false;
-        AdStandIn::WatchRewardedAds = false;  // most tests here play a failing ad
-        AdStandIn::BannerRequests = 0;
-        AdStandIn::LastBannerPlacement.clear();
-        AdStandIn::RewardedRequests = 0;
-    }
+    static void ResetSwitches() { ABTestManager::HasSuperStar = false; }
 
     // The catwalk with its main form open on the start screen of `level`.
     void ReachMainForm(int level = 1)
@@ -201,10 +195,13 @@ TEST_F(UIMainFormTest, LevelOneShowsItsLevelThemeAndTitleAndNoEntranceBannerOrPa
                                "startUI/radicalRewardedAdsUI", "startUI/btnGM", "startUI/rawImage"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_FALSE(Shown("startUI/attributeLoader/AttributeUI")) << "no attribute panel at level 1";
-    EXPECT_EQ(AdStandIn::BannerRequests, 0);
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"home_page_show", "achieved_level_1", "dressing_entrance"}));
-    const TLogEvent& show = TLog::RecentEvents().front();
+    EXPECT_EQ(ads.network.BannerShows(), 0);
+    // The ad service started while the game loaded: its loads and the banner's first impression
+    // came first, and the start screen asked for no banner.
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"mrv_ad_request", "mrv_ad_request", "mrv_ad_request",
+                                                      "mrv_ad_request", "mrv_ad_shown", "home_page_show",
+                                                      "achieved_level_1", "dressing_entrance"}));
+    const TLogEvent& show = TLog::RecentEvents()[5];
     EXPECT_EQ(show.params,
               (std::vector<std::pair<std::string, std::string>>{{"level", "1"}, {"coins", "300"}}));
 }
@@ -234,10 +231,10 @@ TEST_F(UIMainFormTest, FromLevelTwoTheStartScreenOpensItsEntrancesAndAsksForTheB
                               "startUI/attributeLoader/AttributeUI"})
         EXPECT_TRUE(Shown(shown)) << shown;
     EXPECT_FALSE(Shown("startUI/starButton")) << "the super star needs level 3 and its switch";
-    EXPECT_EQ(AdStandIn::BannerRequests, 1);
-    EXPECT_EQ(AdStandIn::LastBannerPlacement, "walk_level_banner_M");
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"home_page_show", "achieved_level_2", "dressing_entrance"}));
+    EXPECT_EQ(ads.network.BannerShows(), 1);
+    EXPECT_EQ(ads.network.LastBannerPlacement(), "walk_level_banner_M");
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"home_page_show", "achieved_level_2",
+                                                      "dressing_entrance", "mrv_ad_should_show"}));
 
     // The dressing-room entrance logs its click and leaves for the dressing-room scene.
     Form().OnClickShop();
@@ -759,13 +756,14 @@ TEST_F(UIMainFormTest, TheSkipButtonFlowerAndTestCameraShowWhenAsked)
 TEST_F(UIMainFormTest, TheSuperStarsRewardStartsTheLevelAndItsLightBallsAddTenPoints)
 {
     ABTestManager::HasSuperStar = true;
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
     ReachMainForm(3);
     ASSERT_TRUE(Shown("startUI/starButton"));
     const int before = Level()->CurrentScore();
     TLog::ClearRecentEvents();
     Form().OnClickStar();
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_start_superstar_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_start_superstar_R");
     EXPECT_EQ(TLog::RecentEvents().front().name, "super_star_click");
     EXPECT_FALSE(Node("startUI/starButton").IsActiveSelf());
     EXPECT_TRUE(Shown("gamingUI")) << "the reward starts the level";

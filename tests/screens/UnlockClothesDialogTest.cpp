@@ -10,7 +10,7 @@
 
 #include "ResultDialogsFixture.h"
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRItem.h"
 #include "gameplay/ChangePattern.h"
 #include "gameplay/PlayerManager.h"
@@ -111,19 +111,21 @@ TEST_F(UnlockClothesDialogTest, TheClaimByAdClosesOnTheRewardAndAFailedAdLeavesI
     UnlockClothesDialog& dialog = CompleteTheOutfit();
     const Engine::Ref<ChangePattern> station = FirstStation();
 
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     dialog.OnClaimClick();
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_level_clothes_unlock_R");
+    ads.Settle();
+    EXPECT_EQ(ads.network.LastShown(true), "walk_level_clothes_unlock_R");
     Frames(3);
     EXPECT_EQ(Dialog(), &dialog);
     EXPECT_FALSE(Items().HasItem(kOutfit));
     EXPECT_TRUE(station) << "no level is built";
 
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
     dialog.OnClaimClick();
+    ads.Settle();
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Items().ItemCount(kOutfit), 1);
-    EXPECT_EQ(AdStandIn::InterstitialRequests, 0) << "the claim asks for no interstitial";
+    EXPECT_EQ(ads.network.Shows(false), 0) << "the claim asks for no interstitial";
     Frames(1);
     EXPECT_FALSE(station);
 }
@@ -131,7 +133,7 @@ TEST_F(UnlockClothesDialogTest, TheClaimByAdClosesOnTheRewardAndAFailedAdLeavesI
 TEST_F(UnlockClothesDialogTest, TheCloseAsksForTheIntervalGroupsInterstitial)
 {
     using Interval = ABTestManager::InterstitialInterval;
-    using Kind = AdStandIn::InterstitialValType;
+    using Kind = CPAdManager::InterstitialValType;
     struct Case
     {
         Interval group;
@@ -139,20 +141,22 @@ TEST_F(UnlockClothesDialogTest, TheCloseAsksForTheIntervalGroupsInterstitial)
         Kind kind;
     };
     ReachLevel();
+    User().SetLevel(3);  // past the levels that show no interstitial
     for (const Case c : {Case{Interval::Default, 1, Kind::ValTypeFinshLevel1},
                          Case{Interval::Experience1, 1, Kind::ValTypeFinshLevel2},
                          Case{Interval::Experience2, 0, Kind::ValTypeDefault}})
     {
         SCOPED_TRACE(static_cast<int>(c.group));
         ResetSwitches();
+        ads.network.calls.clear();
         ABTestManager::Interval = c.group;
-        AdStandIn::LastInterstitialValType = Kind::ValTypeDefault;
+        Mirova::CPAdManager::Instance()->currencyValType = Kind::ValTypeDefault;
         UnlockClothesDialog& dialog = CompleteTheOutfit();
         dialog.OnClickClose();
         EXPECT_EQ(Dialog(), nullptr);
-        EXPECT_EQ(AdStandIn::InterstitialRequests, c.requests);
-        EXPECT_EQ(AdStandIn::LastInterstitialPlacement, c.requests ? "walk_level_clothes_unlock_F" : "");
-        EXPECT_EQ(AdStandIn::LastInterstitialValType, c.kind);
+        EXPECT_EQ(ads.network.Shows(false), c.requests);
+        EXPECT_EQ(ads.network.LastShown(false), c.requests ? "walk_level_clothes_unlock_F" : "");
+        EXPECT_EQ(Mirova::CPAdManager::Instance()->currencyValType, c.kind);
         ASSERT_TRUE(Items().UseItem(kOutfit)) << "owned again for the next case";
         Frames(2);
     }

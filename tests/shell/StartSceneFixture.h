@@ -44,6 +44,7 @@
 #include "state/TimeUtils.h"
 #include "state/UserLayerManager.h"
 #include "state/UserPrefs.h"
+#include "support/TestAdNetwork.h"
 #include "ui/UIFormRegistry.h"
 
 namespace ShellTest
@@ -72,6 +73,7 @@ protected:
         Mirova::TimeUtils::SetClock(&clock);
         Framework::SetDeviceLanguage(Framework::Language::English);
         ResetProcessState();
+        ads.Install();
         Mirova::RegisterGameComponents();
         for (int id :
              {Mirova::Constant::Event::SceneLoadedSuccess, Mirova::Constant::Event::SceneChangeSuccess,
@@ -178,6 +180,10 @@ protected:
         }
         return condition();
     }
+
+    // The ad service of the run: every ad loads, and a shown one runs to its end over the next
+    // frames (a test that does not run frames calls ads.Settle()).
+    TestSupport::WatchedAds ads{true};
 
     Framework::ProcedureComponent& Procedures() { return *Mirova::GameEntry::Procedure; }
     Framework::ProcedureBase* Current() { return Procedures().GetCurrentProcedure(); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../screens/ContestFormsFixture.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRBodyParts.h"
 #include "gameplay/CharacterBase.h"
 #include "gameplay/EasyInput.h"
@@ -105,7 +105,7 @@ TEST_F(ClothesDebugUITest, OpeningLoadsThePlayersModelOnThe3DUILayerAndItWalksHa
     UserProxy& user = *ProxyManager::UserProxy();
     user.SetSelectingBody(302);
     user.SetSelectingSkin(203);
-    AdStandIn::showBannerAD("test");
+    CPAdManager::showBannerAD("test");
     const std::size_t listeners = EasyInput::Instance()->GetListenerCount();
 
     ClothesDebugUI& form = OpenPreview();
@@ -116,7 +116,7 @@ TEST_F(ClothesDebugUITest, OpeningLoadsThePlayersModelOnThe3DUILayerAndItWalksHa
     EXPECT_EQ(model->GetSceneObject().Find("Player/Body/Gbody1")->GetLayer(), Constant::Layer::UI3DLayerId());
     EXPECT_EQ(Shown(*model, ClothesType::Body), Row(1792).ObjectName);
     EXPECT_EQ(SkinOf(*model), ColorTool::HexToColor("D9A47E"));
-    EXPECT_FALSE(AdStandIn::BannerShown);
+    EXPECT_FALSE(ads.network.BannerShown());
     EXPECT_EQ(EasyInput::Instance()->GetListenerCount(), listeners + 1);
     EXPECT_NE(model->currentMotion, PlayerMotion::walk);
     Seconds(ClothesDebugUI::WalkDelay + 0.1);

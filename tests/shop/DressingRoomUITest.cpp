@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../shell/StartSceneFixture.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "data/rows/DRDressingRoomObjects.h"
 #include "gameplay/DressRoomManager.h"
 #include "platform/engine/SceneObject.h"
@@ -104,6 +104,7 @@ TEST_F(DressingRoomScreen, BuyingWithExactlyThePriceUnlocksThePieceAndTheNextOne
     EnterRoom();
     DressRoomManager& room = *DressRoomManager::Instance();
     Form()->UnlockButtons().front()->OnClickButton();
+    ads.Settle();
 
     EXPECT_EQ(User().Coin(), 0);
     EXPECT_TRUE(world->FindObject("DressRoomManager/DressingObjects/wardrobe_1")->IsActiveSelf());
@@ -123,10 +124,11 @@ TEST_F(DressingRoomScreen, WithoutTheCoinsAFailedAdChangesNothing)
     ReachCatwalk();
     SetCoins(10);
     EnterRoom();
-    AdStandIn::WatchRewardedAds = false;  // the rewarded ad fails
+    ads.network.failDisplay = true;  // the rewarded ad fails
     Form()->UnlockButtons().front()->OnClickButton();
+    ads.Settle();
     Frames(10);
-    AdStandIn::WatchRewardedAds = true;
+    ads.network.failDisplay = false;
     EXPECT_EQ(User().Coin(), 10);
     EXPECT_TRUE(ProxyManager::ShopProxy()->unlockDrsObjectList().empty());
     EXPECT_EQ(Offered(), (std::vector<int>{801, 802, 803}));
@@ -138,6 +140,7 @@ TEST_F(DressingRoomScreen, WithoutTheCoinsAWatchedAdUnlocksThePieceForFree)
     SetCoins(10);
     EnterRoom();
     Form()->UnlockButtons().front()->OnClickButton();
+    ads.Settle();
     EXPECT_EQ(User().Coin(), 10);
     ASSERT_FALSE(ProxyManager::ShopProxy()->unlockDrsObjectList().empty());
     EXPECT_EQ(ProxyManager::ShopProxy()->unlockDrsObjectList().back()->Id(), 801);

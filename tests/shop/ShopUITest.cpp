@@ -163,18 +163,20 @@ TEST_F(ShopUITest, AdsCountTowardsThePriceAndTheLastOneGrants)
     for (const char* shown : {"1/3", "2/3"})
     {
         Click(*shop, "panel/btnAd");
+        ads.Settle();
         EXPECT_EQ(TextOf(*shop, "panel/btnAd/label"), shown);
         EXPECT_FALSE(Items().HasItem(505));
         EXPECT_EQ(User().SelectingHair(), 501);
     }
     EXPECT_EQ(ShopState().GetItemAdCnt(505), 2);
     Click(*shop, "panel/btnAd");
+    ads.Settle();
     EXPECT_TRUE(Items().HasItem(505));
     EXPECT_EQ(ShopState().GetItemAdCnt(505), 3);
     EXPECT_EQ(User().SelectingHair(), 505);
     EXPECT_EQ(ShownActions(*shop), std::vector<std::string>{"panel/btnSelect"});
     EXPECT_EQ(Worn(ClothesType::Hair), "hair_shop_5");
-    EXPECT_EQ(AdStandIn::LastRewardedPlacement, "walk_shop_outfit_unlock_R");
+    EXPECT_EQ(ads.network.LastShown(true), "walk_shop_outfit_unlock_R");
     EXPECT_EQ(Events("hair_choose").size(), 3u);
 }
 
@@ -185,6 +187,7 @@ TEST_F(ShopUITest, APriceOfOneAdGrantsAtOnceAndKeepsNoCount)
     Look(*shop, 504);
     EXPECT_EQ(TextOf(*shop, "panel/btnAd/label"), "0/1");
     Click(*shop, "panel/btnAd");
+    ads.Settle();
     EXPECT_TRUE(Items().HasItem(504));
     EXPECT_EQ(ShopState().GetItemById(504), nullptr);
     EXPECT_EQ(User().SelectingHair(), 504);
@@ -194,9 +197,10 @@ TEST_F(ShopUITest, AFailedAdChangesNothing)
 {
     ShopUI* shop = OpenFromMainForm();
     ASSERT_NE(shop, nullptr);
-    AdStandIn::WatchRewardedAds = false;
+    ads.network.failDisplay = true;
     Look(*shop, 505);
     Click(*shop, "panel/btnAd");
+    ads.Settle();
     EXPECT_EQ(TextOf(*shop, "panel/btnAd/label"), "0/3");
     EXPECT_EQ(ShopState().GetItemById(505), nullptr);
     EXPECT_FALSE(Items().HasItem(505));
@@ -290,7 +294,8 @@ TEST_F(ShopUITest, EachKindAsksForItsOwnRewardedPlacement)
         Tab(*shop, c.tab);
         Look(*shop, c.item);
         Click(*shop, "panel/btnAd");
-        EXPECT_EQ(AdStandIn::LastRewardedPlacement, c.placement);
+        ads.Settle();
+        EXPECT_EQ(ads.network.LastShown(true), c.placement);
         EXPECT_EQ(ShopState().GetItemAdCnt(c.item), 1);
     }
 }

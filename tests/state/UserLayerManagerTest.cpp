@@ -3,16 +3,18 @@
 #include "StateFixture.h"
 
 #include <any>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "ads/ABTestManager.h"
-#include "ads/AdStandIn.h"
+#include "ads/CPAdManager.h"
 #include "shell/Constant.h"
 #include "state/ItemProxy.h"
 #include "state/UserLayerManager.h"
 #include "state/UserProxy.h"
 #include "support/AbGroups.h"
+#include "support/TestAdNetwork.h"
 
 using namespace Mirova;
 
@@ -26,16 +28,40 @@ protected:
     {
         StateFixture::SetUp();
         UserLayerManager::DestroyInstance();
-        AdStandIn::InterstitialRequests = 0;
-        AdStandIn::LastInterstitialPlacement.clear();
         Install();
     }
 
     void TearDown() override
     {
         UserLayerManager::DestroyInstance();
+        CPAdManager::SetClock({});
         StateFixture::TearDown();
     }
+
+    // The ad manager lets every request through: a player past the levels without interstitials,
+    // a ready ad, and a clock a minute on at each look, far past any interval.
+    void ShowEveryRequest()
+    {
+        ProxyManager::Instance().RegisterProxy(std::make_shared<ItemProxy>());
+        ProxyManager::Instance().RegisterProxy(std::make_shared<UserProxy>());
+        ProxyManager::UserProxy()->SetLevel(3);
+        CPAdManager::SetClock([this] { return now += std::chrono::minutes(1); });
+        ads.Start();
+        // The banner's first impression report names the user layer, which made the layer
+        // manager: start over without it.
+        UserLayerManager::DestroyInstance();
+    }
+    // Closes the dressing room and plays out the ad it asked for; true when it asked for one.
+    bool CloseDressingRoom()
+    {
+        const int before = ads.network.Shows(false);
+        CloseForm(UIFormType::DressingRoomUI);
+        ads.Settle();
+        return ads.network.Shows(false) != before;
+    }
+
+    std::chrono::system_clock::time_point now{};
+    TestSupport::WatchedAds ads;
 
     static void CloseForm(UIFormType type)
     {
@@ -79,6 +105,7 @@ TEST_F(UserLayerManagerTest, TheGradeFollowsTheUsersLevel)
 
 TEST_F(UserLayerManagerTest, EveryMthDressingRoomCloseRequestsAnInterstitial)
 {
+    ShowEveryRequest();
     struct Case
     {
         int pacing;
@@ -94,21 +121,18 @@ TEST_F(UserLayerManagerTest, EveryMthDressingRoomCloseRequestsAnInterstitial)
         UserLayerManager::Init();
         std::vector<int> requestedAt;
         for (int close = 1; close <= 6; ++close)
-        {
-            const int before = AdStandIn::InterstitialRequests;
-            CloseForm(UIFormType::DressingRoomUI);
-            if (AdStandIn::InterstitialRequests != before)
+            if (CloseDressingRoom())
                 requestedAt.push_back(close);
-        }
         EXPECT_EQ(requestedAt, c.requestedAt) << "pacing " << c.pacing;
         EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 6) << "pacing " << c.pacing;
     }
-    EXPECT_EQ(AdStandIn::LastInterstitialPlacement, "walk_level_back_F");
-    EXPECT_EQ(AdStandIn::LastInterstitialValType, AdStandIn::InterstitialValType::ValTypeDressuproom);
+    EXPECT_EQ(ads.network.LastShown(false), "walk_level_back_F");
+    EXPECT_EQ(CPAdManager::Instance()->currencyValType, CPAdManager::InterstitialValType::ValTypeDressuproom);
 }
 
 TEST_F(UserLayerManagerTest, TheStoredCountCarriesOnAndOtherFormsAreNotCounted)
 {
+    ShowEveryRequest();
     abGroups.Set("div_dressroom_back", 3);
     Settings().SetInt("FormCloseForm_DressingRoomUI", 4);
     UserLayerManager::Init();
@@ -120,15 +144,14 @@ TEST_F(UserLayerManagerTest, TheStoredCountCarriesOnAndOtherFormsAreNotCounted)
                                          {std::any(std::string("DressingRoomUI"))});
     EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 4);
 
-    CloseForm(UIFormType::DressingRoomUI);  // the 5th
-    EXPECT_EQ(AdStandIn::InterstitialRequests, 0);
-    CloseForm(UIFormType::DressingRoomUI);  // the 6th
-    EXPECT_EQ(AdStandIn::InterstitialRequests, 1);
+    EXPECT_FALSE(CloseDressingRoom());  // the 5th
+    EXPECT_TRUE(CloseDressingRoom());   // the 6th
     EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 6);
 }
 
 TEST_F(UserLayerManagerTest, TheListenerLivesAsLongAsTheManager)
 {
+    ShowEveryRequest();
     abGroups.Set("div_dressroom_back", 1);
     EventManager& bus = EventManager::Instance();
     const std::size_t before = bus.ListenerCount(Constant::Event::GuiFormClose);
@@ -138,7 +161,6 @@ TEST_F(UserLayerManagerTest, TheListenerLivesAsLongAsTheManager)
 
     UserLayerManager::DestroyInstance();
     EXPECT_EQ(bus.ListenerCount(Constant::Event::GuiFormClose), before);
-    CloseForm(UIFormType::DressingRoomUI);
-    EXPECT_EQ(AdStandIn::InterstitialRequests, 0);
+    EXPECT_FALSE(CloseDressingRoom());
     EXPECT_EQ(Settings().GetInt("FormCloseForm_DressingRoomUI"), 0);
 }

@@ -8,6 +8,7 @@
 // that clicks an ad button calls Settle() and sees the reward.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/AdsTuKey.h"
 #include "ads/CPAdManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -143,6 +145,54 @@ public:
         Queue([unit, rewarded](Services::IAdMediationListener& l)
               { rewarded ? l.OnRewardedClicked(unit) : l.OnInterstitialClicked(unit); });
     }
+    // The placements the manager asked to show, oldest first: of rewarded ads or of interstitials.
+    std::vector<std::string> Shown(bool rewarded) const
+    {
+        std::vector<std::string> placements;
+        for (const std::string& call : calls)
+        {
+            if (!call.starts_with("show:"))
+                continue;
+            const std::string rest = call.substr(5);
+            const auto colon = rest.find(':');
+            if ((std::string_view(rest).substr(0, colon) == Mirova::AdsTuKey::TU_REWARD_1) == rewarded)
+                placements.push_back(rest.substr(colon + 1));
+        }
+        return placements;
+    }
+    int Shows(bool rewarded) const { return static_cast<int>(Shown(rewarded).size()); }
+    std::string LastShown(bool rewarded) const
+    {
+        const std::vector<std::string> placements = Shown(rewarded);
+        return placements.empty() ? std::string() : placements.back();
+    }
+    // The banner: shown now (its latest show/hide call), and the placements set on it.
+    bool BannerShown() const
+    {
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (*it == "banner:show" || *it == "banner:hide")
+                return *it == "banner:show";
+        return false;
+    }
+    std::vector<std::string> BannerPlacements() const
+    {
+        std::vector<std::string> placements;
+        for (const std::string& call : calls)
+            if (call.starts_with("banner:placement:"))
+                placements.push_back(call.substr(17));
+        return placements;
+    }
+
+    int BannerShows() const
+    {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "banner:show"));
+    }
+    std::string LastBannerPlacement() const
+    {
+        const std::vector<std::string> placements = BannerPlacements();
+        return placements.empty() ? std::string() : placements.back();
+    }
+
     // Makes the unit ready at once (as if its load had answered long ago).
     void MakeReady(std::string_view unit, bool rewarded) { m_Ready.insert(Key(unit, rewarded)); }
 
@@ -245,8 +295,7 @@ public:
     explicit WatchedAds(bool pumpEachFrame = false)
     {
         network.pumpEachFrame = pumpEachFrame;
-        Drop();
-        Mirova::CPAdManager::SetSdk(&network);
+        Install();
     }
     ~WatchedAds()
     {
@@ -256,6 +305,12 @@ public:
     WatchedAds(const WatchedAds&) = delete;
     WatchedAds& operator=(const WatchedAds&) = delete;
 
+    // For the next manager made (a test that starts a new world calls it again).
+    void Install()
+    {
+        Drop();
+        Mirova::CPAdManager::SetSdk(&network);
+    }
     // Starts the manager and lets every unit load.
     void Start()
     {
