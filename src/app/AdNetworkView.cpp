@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Button.h"
@@ -105,10 +106,17 @@ void AdNetworkView::Awake()
     full->SetActive(false);
     m_FullScreen.Reset(full);
     m_Close.Reset(close);
+
+    // The full-screen ad owns the back key, as on a phone: it reaches neither the game nor its
+    // forms below (the ad itself ignores it; its close button ends it).
+    world.GetInput().SetKeyHolder(
+        [this](Engine::KeyCode key)
+        { return key == Engine::KeyCode::Escape && m_Network && m_Network->GetShowing(); });
 }
 
 void AdNetworkView::OnDestroy()
 {
+    GetWorld().GetInput().SetKeyHolder({});
     if (Engine::SceneObject* root = m_Canvas.Get())
         GetWorld().Destroy(root);
 }

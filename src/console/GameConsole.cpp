@@ -243,17 +243,29 @@ Engine::SceneObject* FindWidget(Engine::SceneObject& root, const std::string& pa
     return nullptr;
 }
 
+// The name that stands for the ad network's overlay where a form is expected: its full-screen ad
+// and banner are no form of the game's, but a player taps them as one.
+constexpr std::string_view kAdOverlayKey = "ads";
+
+// The root object of an open form, or of the ad overlay for `ads`; sets `error` when none.
+Engine::SceneObject* FindFormRoot(Engine::World& world, const std::string& formKey, std::string& error)
+{
+    if (formKey == kAdOverlayKey)
+        if (Engine::SceneObject* overlay = world.FindObject("AdNetworkOverlay"))
+            return overlay;
+    if (Framework::UIFormLogic* form = FindForm(formKey))
+        return &form->GetSceneObject();
+    error = "unknown form '" + formKey + "'";
+    return nullptr;
+}
+
 // A widget of an open form (FORM and PATH as the console takes them); sets `error` when either
 // is not found.
-Engine::SceneObject* FindFormWidget(const std::string& formKey, const std::string& path, std::string& error)
+Engine::SceneObject* FindFormWidget(Engine::World& world, const std::string& formKey, const std::string& path,
+                                    std::string& error)
 {
-    Framework::UIFormLogic* form = FindForm(formKey);
-    if (!form)
-    {
-        error = "unknown form '" + formKey + "'";
-        return nullptr;
-    }
-    return FindWidget(form->GetSceneObject(), path, error);
+    Engine::SceneObject* root = FindFormRoot(world, formKey, error);
+    return root ? FindWidget(*root, path, error) : nullptr;
 }
 
 // The rectangle on the screen of the element at `path` in the form `formKey`, in pixels (origin
@@ -262,7 +274,7 @@ Engine::SceneObject* FindFormWidget(const std::string& formKey, const std::strin
 std::optional<Engine::Rect> ScreenRect(Engine::World& world, const std::string& formKey,
                                        const std::string& path, std::string& error)
 {
-    Engine::SceneObject* target = FindFormWidget(formKey, path, error);
+    Engine::SceneObject* target = FindFormWidget(world, formKey, path, error);
     if (!target)
         return std::nullopt;
     auto* rect = target->GetComponent<Engine::RectTransform>();
@@ -721,11 +733,10 @@ std::string GameConsole::Ui(const Args& args)
 {
     if (args.empty() || args.size() > 2)
         return Error("ui takes: ui FORM [PATH]");
-    Framework::UIFormLogic* form = FindForm(args[0]);
-    if (!form)
-        return Error("unknown form '" + args[0] + "'");
-    Engine::SceneObject* object = &form->GetSceneObject();
     std::string error;
+    Engine::SceneObject* object = FindFormRoot(m_World, args[0], error);
+    if (!object)
+        return Error(error);
     if (args.size() == 2 && !(object = FindWidget(*object, args[1], error)))
         return Error(error);
     return Ok(WidgetJson(*object));
@@ -789,7 +800,7 @@ std::string GameConsole::Type(const Args& args)
     if (args.size() < 3)
         return Error("type takes: type FORM PATH TEXT");
     std::string error;
-    Engine::SceneObject* target = FindFormWidget(args[0], args[1], error);
+    Engine::SceneObject* target = FindFormWidget(m_World, args[0], args[1], error);
     if (!target)
         return Error(error);
     auto* input = target->GetComponent<Engine::InputField>();

@@ -11,6 +11,7 @@
 
 #include "app/AdNetworkView.h"
 #include "console/GameConsole.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/UI.h"
@@ -169,4 +170,47 @@ TEST_F(AdNetworkViewTest, TheBannerStripShowsWhileTheBannerShowsAndItsTapIsAClic
     network.HideBanner("B");
     Seconds(kFrame);
     EXPECT_FALSE(view->GetBanner()->IsActiveInHierarchy());
+}
+
+// The console names the overlay `ads` where it takes a form, so a window test finds the close
+// button where a player sees it and a script taps it like any widget.
+TEST_F(AdNetworkViewTest, TheConsoleFindsTheOverlaysPartsUnderTheNameAds)
+{
+    network.ShowInterstitial("I", "walk_level_middle_F");
+    Seconds(kFrame);
+    EXPECT_EQ(Run("rect ads fullScreen/close"),
+              R"(ok {"height":96.0,"screen":{"height":1280.0,"width":720.0},"width":96.0,"x":588.0,"y":1148.0})");
+    const auto title = nlohmann::json::parse(Run("ui ads fullScreen/title").substr(3));
+    EXPECT_EQ(title["text"], "Ad \u2014 interstitial");
+    EXPECT_EQ(Run("click ads close"), R"(ok {"hit":{"form":null,"path":"AdNetworkOverlay/fullScreen/close"}})");
+    Seconds(kFrame);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"interstitial displayed I", "interstitial hidden I"}));
+    EXPECT_FALSE(gameTapped);
+    EXPECT_EQ(Run("ui nosuchform"), "error unknown form 'nosuchform'");
+}
+
+// The back key belongs to the full-screen ad while it shows: the game below never hears it, and
+// once the ad is gone it does again.
+TEST_F(AdNetworkViewTest, TheBackKeyStaysWithTheFullScreenAdWhileItShows)
+{
+    // A press as the window delivers it: does the game's frame see it?
+    const auto backPressed = [this]
+    {
+        world.GetInput().InjectKeyDown(Engine::KeyCode::Escape);
+        world.GetInput().InjectKeyUp(Engine::KeyCode::Escape);
+        world.Tick(kFrame);
+        const bool pressed = world.GetInput().GetKeyDown(Engine::KeyCode::Escape);
+        world.Tick(kFrame);
+        return pressed;
+    };
+    EXPECT_TRUE(backPressed()) << "no ad: the game hears the back key";
+    network.ShowRewarded("R", "walk_level_box_R");
+    Seconds(kFrame);
+    EXPECT_FALSE(backPressed());
+    EXPECT_TRUE(view->GetFullScreen()->IsActiveInHierarchy()) << "the ad ignores the back key";
+    Heard();
+    EXPECT_EQ(Run("ads close"), R"(ok {"closed":"rewarded"})");
+    Seconds(kFrame);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"rewarded hidden R"}));
+    EXPECT_TRUE(backPressed());
 }

@@ -224,6 +224,8 @@ bool Input::Apply(const Event& event, EventSystem* ui)
             if (m_KeyDown[k] || m_KeyUp[k])
                 return false;
             const bool down = event.kind == Event::Kind::KeyDown;
+            if (down && m_KeyHolder && m_KeyHolder(event.key))
+                return true;
             UIKey uiKey{};
             // A down of a held key is the keyboard's repeat: text fields get it again.
             if (down && ui && ToUIKey(event.key, uiKey))

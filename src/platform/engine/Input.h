@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -142,6 +143,11 @@ public:
     void InjectText(std::string_view utf8);
     // Injected input the samplings have not taken yet (a press and release wait a frame apart).
     bool HasPendingInput() const { return !m_Queue.empty(); }
+    // A surface drawn above the game that owns some keys while it shows (a phone's full-screen
+    // ad takes the back key): a key press it holds at sampling time never reaches the game or the
+    // UI. Empty: none.
+    using KeyHolder = std::function<bool(KeyCode)>;
+    void SetKeyHolder(KeyHolder holder) { m_KeyHolder = std::move(holder); }
 
     // Called by the world once per frame, at its input step.
     void Sample();
@@ -188,6 +194,7 @@ private:
 
     World& m_World;
     std::vector<Event> m_Queue;
+    KeyHolder m_KeyHolder;
     Vector2 m_Position;
     Vector2 m_TouchPreviousPosition;
     std::array<bool, kButtonCount> m_Held{};
