@@ -178,11 +178,13 @@ TEST_F(AdNetworkViewTest, TheConsoleFindsTheOverlaysPartsUnderTheNameAds)
 {
     network.ShowInterstitial("I", "walk_level_middle_F");
     Seconds(kFrame);
-    EXPECT_EQ(Run("rect ads fullScreen/close"),
-              R"(ok {"height":96.0,"screen":{"height":1280.0,"width":720.0},"width":96.0,"x":588.0,"y":1148.0})");
+    EXPECT_EQ(
+        Run("rect ads fullScreen/close"),
+        R"(ok {"height":96.0,"screen":{"height":1280.0,"width":720.0},"width":96.0,"x":588.0,"y":1148.0})");
     const auto title = nlohmann::json::parse(Run("ui ads fullScreen/title").substr(3));
     EXPECT_EQ(title["text"], "Ad \u2014 interstitial");
-    EXPECT_EQ(Run("click ads close"), R"(ok {"hit":{"form":null,"path":"AdNetworkOverlay/fullScreen/close"}})");
+    EXPECT_EQ(Run("click ads close"),
+              R"(ok {"hit":{"form":null,"path":"AdNetworkOverlay/fullScreen/close"}})");
     Seconds(kFrame);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"interstitial displayed I", "interstitial hidden I"}));
     EXPECT_FALSE(gameTapped);
