@@ -9,46 +9,24 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Level 2 reached by the fail dialog's skip; the contest button asked; the start screen tapped.
-cat >"$work/level2.txt" <<'SCRIPT'
-until form LaunchUI 10
-click LaunchUI playButton
-until procedure ProcedureCatwalk 10
-until form UIMainForm 5
-open FailDialog true
-click FailDialog skipButton
-ads wait 10
-expect state user Level == 2
-ui UIMainForm startUI/olympicBtn
-click UIMainForm tapArea
-frames 45
-forms
-ab
-SCRIPT
-run() {  # run NAME ARGS...: the script's answers in $work/NAME.out
-  local name=$1
-  shift
-  mkdir -p "$work/$name"
-  "$mirova" --headless --seed 1 --data-dir "$work/$name" --script "$work/level2.txt" "$@" \
-    >"$work/$name.out" 2>"$work/$name.err" || fail "$name exited $?: $(tail -n 5 "$work/$name.out" "$work/$name.err")"
-}
+. "$(dirname "$0")/level2_lib.sh"
 button() { grep -m1 -o '^ok {"active":[a-z]*' "$work/$1.out"; }
 
-run olympic --ab div_olympic_type=2
+run_level2 olympic --ab div_olympic_type=2
 [ "$(button olympic)" = 'ok {"active":true' ] || fail "the contest group shows no contest button: $(button olympic)"
 grep -q '"type":10022' "$work/olympic.out" && fail "the contest group opened the speed dialog"
 grep -q '"CurOlympicType 2 DIV_OLYMPIC_TYPE div_olympic_type"' "$work/olympic.out" ||
   fail "ab does not show the contest group: $(tail -n 1 "$work/olympic.out")"
 
-run speed --ab div_speeder=3
+run_level2 speed --ab div_speeder=3
 grep -q '"type":10022' "$work/speed.out" || fail "the speed group opened no speed dialog: $(tail -n 2 "$work/speed.out")"
 [ "$(button speed)" = 'ok {"active":false' ] || fail "the speed group shows the contest button"
 
-run two --ab div_speeder=2
+run_level2 two --ab div_speeder=2
 grep -q '"CurSpeedType 2 DIV_SPEEDER div_speeder"' "$work/two.out" ||
   fail "ab does not show --ab div_speeder=2: $(tail -n 1 "$work/two.out")"
 
-run plain
+run_level2 plain
 [ "$(button plain)" = 'ok {"active":false' ] || fail "the default group shows the contest button"
 grep -q '"type":10022' "$work/plain.out" && fail "the default group opened the speed dialog"
 grep -q '"CurSpeedType 0 DIV_SPEEDER div_speeder"' "$work/plain.out" || fail "ab does not show the default group"

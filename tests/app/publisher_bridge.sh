@@ -11,39 +11,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Level 2 reached by the fail dialog's skip, then the start screen tapped.
-cat >"$work/level2.txt" <<'SCRIPT'
-until form LaunchUI 10
-click LaunchUI playButton
-until procedure ProcedureCatwalk 10
-until form UIMainForm 5
-open FailDialog true
-click FailDialog skipButton
-ads wait 10
-expect state user Level == 2
-click UIMainForm tapArea
-frames 45
-forms
-SCRIPT
-run() {  # run NAME ARGS...: the script's answers in $work/NAME.out
-  local name=$1
-  shift
-  mkdir -p "$work/$name"
-  [ -f "$work/$name.ab.json" ] && cp "$work/$name.ab.json" "$work/$name/ab.json"
-  "$mirova" --headless --seed 1 --data-dir "$work/$name" --script "$work/level2.txt" "$@" \
-    >"$work/$name.out" 2>"$work/$name.err" || fail "$name exited $?: $(tail -n 5 "$work/$name.out" "$work/$name.err")"
-}
-run flag --ab div_speeder=1
+. "$(dirname "$0")/level2_lib.sh"
+run_level2 flag --ab div_speeder=1
 grep -q '"type":10022' "$work/flag.out" || fail "the speed group opened no speed dialog: $(tail -n 1 "$work/flag.out")"
 grep -q '"call":"triggerDiversion","args":\["DIV_SPEEDER"\]' "$work/flag/analytics.jsonl" ||
   fail "the speed test was not triggered: $(cat "$work/flag/analytics.jsonl")"
-run plain
+run_level2 plain
 grep -q '"type":10022' "$work/plain.out" && fail "the default group opened the speed dialog"
 echo '{"div_speeder":0}' >"$work/file.ab.json"
-run file
+run_level2 file
 grep -q '"type":10022' "$work/file.out" && fail "ab.json's group 0 opened the speed dialog"
 echo '{"div_speeder":"2"}' >"$work/flagwins.ab.json"
-run flagwins --ab div_speeder=0
+run_level2 flagwins --ab div_speeder=0
 grep -q '"type":10022' "$work/flagwins.out" && fail "ab.json won over the flag"
 
 "$mirova" --headless --autoplay 3 --seed 1 --data-dir "$work/bot" >"$work/bot.out" 2>"$work/bot.err" ||
