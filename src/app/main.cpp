@@ -28,6 +28,7 @@
 #include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
 #include "platform/services/DesktopRemoteConfigClient.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/RemoteConfig.h"
 #include "shell/BuildInfo.h"
 #include "shell/BuiltinDataComponent.h"
@@ -224,6 +225,8 @@ int main(int argc, char** argv)
         rc = MirovaApp::RunWindow(*options);
     if (!rc)
         rc = RunHeadless(*options);
+    // The media downloads still running are aborted, not waited for.
+    Services::HttpClient::ShutdownShared();
     Services::InstallAdNetwork(nullptr);
     Services::RemoteConfig::Install(nullptr);
     Tarnel::Tarnel::Install(nullptr);
