@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Texture2D.h"
@@ -130,6 +132,7 @@ bool VideoPlayer::Prepare()
     m_EndTime = time + duration;
     m_HasPending = m_Drained = m_Ended = false;
     m_NoSound = false;
+    m_CutShortWarned = false;
     m_Prepared = true;
     return true;
 }
@@ -222,6 +225,7 @@ void VideoPlayer::Update()
     if (m_Drained && !m_HasPending && m_Time >= m_EndTime)
     {
         const double overshoot = m_Time - m_EndTime;
+        WarnIfCutShort();
         if (m_Looping)
         {
             StopSound();
@@ -246,6 +250,16 @@ void VideoPlayer::Update()
         }
     }
     ApplyVolume();
+}
+
+void VideoPlayer::WarnIfCutShort()
+{
+    const double length = m_Decoder->GetInfo().length;
+    if (m_CutShortWarned || length <= 0 || m_EndTime >= length - kCutShortSeconds)
+        return;
+    m_CutShortWarned = true;
+    Log::Warning("VideoPlayer: '" + m_Url + "' ends at " + fmt::format("{:.2f}", m_EndTime) + " s of its " +
+                 fmt::format("{:.2f}", length) + " s: the file is cut short.");
 }
 
 void VideoPlayer::StartSound()

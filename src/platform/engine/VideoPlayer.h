@@ -39,6 +39,8 @@ public:
     static constexpr int kMaxPicturesPerFrame = 8;
     static constexpr int kSoundSampleRate = 44100;
     static constexpr const char* kDefaultAudioGroup = "Sound";
+    // Pictures ending this much before the stated length: the file was cut short (logged).
+    static constexpr double kCutShortSeconds = 0.5;
 
     VideoPlayer();
     ~VideoPlayer() override;
@@ -114,6 +116,8 @@ private:
     void StopSound();
     void UnloadSound();
     void ApplyVolume();
+    // Logs once per file when the pictures end well before the length the file states.
+    void WarnIfCutShort();
 
     std::string m_Url;
     bool m_Looping = false;
@@ -134,6 +138,7 @@ private:
     double m_PendingDuration = 0;
     bool m_Drained = false;
     std::string m_Error;
+    bool m_CutShortWarned = false;
 
     AudioClipId m_Clip = 0;
     float m_ClipSpeed = 0;   // the speed the clip was made for

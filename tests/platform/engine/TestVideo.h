@@ -21,6 +21,7 @@ struct Spec
     int width = 64;
     int height = 64;
     bool sound = true;
+    bool indexFirst = false;  // the index before the pictures, so a cut file still opens
 };
 
 // Writes an mp4 (MPEG-4 pictures, AAC sound) at `file`; false when ffmpeg fails. The paths are
@@ -33,6 +34,8 @@ inline bool Make(const std::filesystem::path& file, const Spec& spec)
                           ":rate=25:duration=" + seconds;
     if (spec.sound)
         command += " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" + seconds + " -c:a aac";
+    if (spec.indexFirst)
+        command += " -movflags +faststart";
     command += " -c:v mpeg4 -pix_fmt yuv420p '" + file.string() + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0 && std::filesystem::exists(file);
 }

@@ -338,6 +338,50 @@ TEST_F(VideoPlayerTest, ASourceThatIsNotALocalVideoFileFailsWithAReasonAndLeaves
     EXPECT_EQ(player->GetError(), "");
 }
 
+TEST_F(VideoPlayerTest, AFileDamagedAfterItsIndexPlaysWhatItCanEndsAndSaysWhy)
+{
+    const TempFolder folder;
+    const auto whole = folder / "indexed.mp4";
+    ASSERT_TRUE(TestVideo::Make(whole, {3, 64, 64, true, true}));
+    std::string bytes;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t data = bytes.find("mdat");
+    ASSERT_NE(data, std::string::npos);
+    std::ofstream(folder / "cut.mp4", std::ios::binary) << bytes.substr(0, data + (bytes.size() - data) / 2);
+    std::string scrambled = bytes;
+    for (std::size_t i = data + 64; i < scrambled.size(); i += 13)
+        scrambled[i] = static_cast<char>(scrambled[i] * 31 + 7);
+    std::ofstream(folder / "scrambled.mp4", std::ios::binary) << scrambled;
+
+    const struct
+    {
+        const char* name;
+        const char* file;
+        const char* logged;
+    } cases[] = {
+        {"cut in the middle of its pictures", "cut.mp4", "the file is cut short"},
+        {"with its pictures and sound scrambled", "scrambled.mp4", "cannot be decoded"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        ends.clear();
+        player->SetUrl((folder / c.file).string());
+        player->Play();
+        ASSERT_TRUE(player->IsPrepared()) << "its index opens: " << player->GetError();
+        Run(3.2);
+        EXPECT_FALSE(player->IsPlaying()) << "it ends, by its length at the latest";
+        EXPECT_EQ(ends.size() + (player->GetError().empty() ? 0 : 1), 1u) << "it ended or failed, once";
+        EXPECT_TRUE(log.Contains(c.logged))
+            << (log.Entries().empty() ? "no log line" : log.Entries().back().text);
+        player->Stop();
+    }
+}
+
 TEST_F(VideoPlayerTest, APictureLargerThanTheCapIsRefused)
 {
     const TempFolder folder;
