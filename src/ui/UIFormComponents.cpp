@@ -9,6 +9,7 @@
 #include "ui/InnerForm.h"
 #include "ui/InnerFormLoader.h"
 #include "ui/LaunchPage.h"
+#include "ui/LoadingUI.h"
 #include "ui/UICommonDialog.h"
 #include "ui/UIDepth.h"
 #include "ui/UIEffectDepth.h"
@@ -29,6 +30,7 @@ void RegisterUIFormComponents()
     registry.Register<InnerForm>();
     registry.Register<InnerFormLoader>();
     registry.Register<LaunchPage>();
+    registry.Register<LoadingUI>();
     registry.Register<UIEffectLoader>();
     registry.Register<UIEffectDepth>();
     registry.Register<UIEffectRenderer>();
