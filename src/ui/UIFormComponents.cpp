@@ -3,6 +3,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/BaseDialog.h"
+#include "ui/CheckNetwalkDialog.h"
 #include "ui/FloatRootUI.h"
 #include "ui/GuiForm.h"
 #include "ui/GuiGroupHelper.h"
@@ -31,6 +32,7 @@ void RegisterUIFormComponents()
     registry.Register<InnerFormLoader>();
     registry.Register<LaunchPage>();
     registry.Register<LoadingUI>();
+    registry.Register<CheckNetwalkDialog>();
     registry.Register<UIEffectLoader>();
     registry.Register<UIEffectDepth>();
     registry.Register<UIEffectRenderer>();

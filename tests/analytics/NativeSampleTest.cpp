@@ -4,97 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "analytics/NativeSample.h"
-#include "data/rows/DRUIForm.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/framework/DataTableComponent.h"
-#include "platform/framework/ResourceFixture.h"
-#include "platform/framework/UIComponent.h"
-#include "resources/AssetTable.h"
-#include "resources/AssetTableXMLProvider.h"
-#include "shell/GameComponents.h"
-#include "shell/MessageManager.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/UrlOpener.h"
+#include "support/ShippedForms.h"
 #include "ui/GlobalToast.h"
 #include "ui/LoadingUI.h"
-#include "ui/UIExtension.h"
-#include "ui/UIFormRegistry.h"
 
 namespace
 {
 using Mirova::NativeSample;
 
-std::string ShippedTemplate(const std::string& relativePath)
-{
-    std::ifstream in(std::string(MIROVA_CONTENT_DIR) + "/" + relativePath);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << "the shipped template " << relativePath << " was not found";
-    return text.str();
-}
-
-class NativeSampleTest : public TestSupport::ResourceFixture
+class NativeSampleTest : public TestSupport::ShippedFormsFixture
 {
 protected:
     NativeSampleTest()
+        : ShippedFormsFixture(
+              {{10004, "UIGlobalToast", "Tips", true}, {10010, "UILoading", "Loading", false}})
     {
-        Mirova::RegisterGameComponents();
-        Reset();
-        auto* rows =
-            services->AddComponent<Framework::DataTableComponent>()->CreateDataTable<Mirova::DRUIForm>();
-        for (auto [id, name, group, multi] : {std::tuple{10004, "UIGlobalToast", "Tips", true},
-                                              std::tuple{10010, "UILoading", "Loading", false}})
-        {
-            Mirova::DRUIForm row;
-            row.SetId(id);
-            row.AssetName = name;
-            row.UIGroupName = group;
-            row.AllowMultiInstance = multi;
-            rows->AddDataRow(row);
-        }
-        Mirova::AssetTableXMLProvider::Init(
-            R"(<AssetTable><AssetInfos>)"
-            R"(<AssetInfo AID="10004" NWE="UIGlobalToast#10004" RPA="Assets/GameMain/Resources/UI/UIForms" EXT="prefab"/>)"
-            R"(<AssetInfo AID="10010" NWE="UILoading#10010" RPA="Assets/GameMain/Resources/UI/UIForms" EXT="prefab"/>)"
-            R"(</AssetInfos></AssetTable>)");
-        for (const char* path :
-             {"UI/UIForms/UIGlobalToast#10004.prefab", "UI/UIForms/UILoading#10010.prefab"})
-            WriteFile(path, ShippedTemplate(path));
-        ui = world.CreateObject("UI")->AddComponent<Framework::UIComponent>();
-        ui->AddUIGroup("Tips-0", 3);
-        ui->AddUIGroup("Loading-0", 4);
-        Mirova::UIExtension::Install(*ui);
     }
-    ~NativeSampleTest() override
-    {
-        NativeSample::dismissNativeLoading();
-        Reset();
-    }
+    ~NativeSampleTest() override { NativeSample::dismissNativeLoading(); }
 
-    static void Reset()
-    {
-        Mirova::AssetTableXMLProvider::ResetForTests();
-        Mirova::AssetTable::DestroyInstance();
-        Mirova::UIFormRegistry::DestroyInstance();
-        Mirova::MessageManager::DestroyInstance();
-    }
-
-    std::vector<Mirova::LoadingUI*> Spinners() const
-    {
-        std::vector<Mirova::LoadingUI*> out;
-        for (Framework::UIFormLogic* form :
-             ui->GetUIForms("Assets/GameMain/Resources/UI/UIForms/UILoading#10010.prefab"))
-            if (auto* spinner = dynamic_cast<Mirova::LoadingUI*>(form))
-                out.push_back(spinner);
-        return out;
-    }
+    std::vector<Mirova::LoadingUI*> Spinners() const { return Open<Mirova::LoadingUI>(10010, "UILoading"); }
     // The spinner's turn about its axis, in degrees from 0 to 360.
     float SpinnerAngle() const
     {
@@ -104,8 +41,6 @@ protected:
         const float z = spinners[0]->GetLoading()->GetTransform().GetLocalEulerAngles().z;
         return std::fmod(std::fmod(z, 360.0f) + 360.0f, 360.0f);
     }
-
-    Framework::UIComponent* ui = nullptr;
 };
 
 TEST_F(NativeSampleTest, TheLoadingIndicatorShowsOnceAndGoesAtOnceEvenWhileItLoads)
@@ -182,6 +117,26 @@ TEST(NativeSampleWithoutUI, EachCallLogsOneLineAndShowsNothing)
     ASSERT_EQ(log.Entries().size(), 3u);
     for (const char* call : {"showNativeLoading", "dismissNativeLoading", "showNativeToast"})
         EXPECT_TRUE(log.Contains(std::string("NativeSample.") + call + ": no UI service")) << call;
+}
+
+TEST(NativeSampleStorePage, TheStoreAddressGoesToTheBrowserOpenerAndNoneOpensNothing)
+{
+    auto& recorder = Services::UrlOpener::GetRecorder();
+    Services::UrlOpener::Install(nullptr);
+    const std::size_t before = recorder.GetOpenedUrls().size();
+    Engine::LogCapture log;
+    NativeSample::JumpToGPStore();  // no build info in a test: no address
+    NativeSample::JumpToStorePage("");
+    NativeSample::JumpToStorePage("market://details?id=x");
+    NativeSample::JumpToStorePage("https://store.example/app/mirova");
+    ASSERT_EQ(recorder.GetOpenedUrls().size(), before + 1);
+    EXPECT_EQ(recorder.GetOpenedUrls().back(), "https://store.example/app/mirova");
+    int unset = 0;
+    for (const auto& entry : log.Entries())
+        unset += entry.text.find("NativeSample.JumpToGPStore: the build sets no AndroidAppUrl") !=
+                 std::string::npos;
+    EXPECT_EQ(unset, 2) << "one line for each call without an address";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "market://details?id=x")) << "refused by the opener";
 }
 
 }  // namespace
