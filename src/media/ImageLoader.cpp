@@ -149,7 +149,7 @@ std::shared_ptr<IResource> ImageLoader::GetImageAutoLoad(const std::string& url,
         Engine::Log::Info(fmt::format("ImageLoader: load image from remote, url={0}", url));
         RequestingList.insert(url);
         handler->StartRequestResourceFromRemote(
-            MediaHttp::Get(), url,
+            url,
             [alive = m_Alive, this, url, handler](std::shared_ptr<IResource> resource)
             {
                 if (*alive)
