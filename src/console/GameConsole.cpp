@@ -24,6 +24,7 @@
 
 #include "analytics/Tarnel.h"
 #include "console/ConsoleAds.h"
+#include "console/ConsoleBridge.h"
 #include "console/ConsoleCalls.h"
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
@@ -31,6 +32,7 @@
 #include "console/ConsoleRemote.h"
 #include "console/ConsoleRoom.h"
 #include "console/ConsoleVideo.h"
+#include "console/ConsoleWebView.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -552,6 +554,16 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              std::string error;
              return ConsoleRemote::Describe(result, error) ? Ok(result) : Error(error);
          }},
+        {"bridge",
+         [this](const Args& args)
+         {
+             // A message from the host side: its name, then the rest of the line as its one text.
+             if (args.empty())
+                 return Error("bridge takes: bridge METHOD [TEXT]");
+             json result;
+             std::string error;
+             return ConsoleBridge::Deliver(args[0], Tail(2), result, error) ? Ok(result) : Error(error);
+         }},
         {"media",
          [this](const Args& args)
          {
@@ -637,6 +649,13 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  path.erase(path.find_last_not_of(" \t", path.size() - 5) + 1);
              std::string error;
              return ConsoleVideo::Play(m_World, path, loop, result, error) ? Ok(result) : Error(error);
+         }},
+        {"webview",
+         [](const Args& args)
+         {
+             json result;
+             std::string error;
+             return ConsoleWebView::Run(args, result, error) ? Ok(result) : Error(error);
          }},
         {"pick",
          [](const Args& args)

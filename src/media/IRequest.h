@@ -1,6 +1,6 @@
 // IRequest: one kind of remote resource the cache knows (chosen by the URL's ending): how to read
 // it from its cache file, fetch it from the network and write it to its file. Fetches go through
-// the HTTP client the loader gives; their callbacks run on the main loop, in a later frame.
+// the media HTTP client (MediaHttp); their callbacks run on the main loop, in a later frame.
 #pragma once
 
 #include <filesystem>
@@ -10,11 +10,6 @@
 #include <string_view>
 
 #include "media/MediaResources.h"
-
-namespace Services
-{
-class HttpClient;
-}
 
 namespace Mirova
 {
@@ -31,8 +26,8 @@ public:
     virtual std::shared_ptr<IResource> GetResourceFromLocal(const std::filesystem::path& cachePath) = 0;
     // Exactly one of the actions runs, later, on the main loop; or neither when the answer holds
     // no resource (said in one log line).
-    virtual void StartRequestResourceFromRemote(Services::HttpClient& http, const std::string& url,
-                                                SuccessAction successAction, ErrorAction errorAction) = 0;
+    virtual void StartRequestResourceFromRemote(const std::string& url, SuccessAction successAction,
+                                                ErrorAction errorAction) = 0;
     // `cachePath` is the cache file of the URL without any suffix.
     virtual bool SaveResoureToLocal(const std::filesystem::path& cachePath, IResource& resource) = 0;
 };
@@ -42,8 +37,8 @@ class TextureRequest final : public IRequest
 public:
     bool Hit(std::string_view url) const override;
     std::shared_ptr<IResource> GetResourceFromLocal(const std::filesystem::path& cachePath) override;
-    void StartRequestResourceFromRemote(Services::HttpClient& http, const std::string& url,
-                                        SuccessAction successAction, ErrorAction errorAction) override;
+    void StartRequestResourceFromRemote(const std::string& url, SuccessAction successAction,
+                                        ErrorAction errorAction) override;
     bool SaveResoureToLocal(const std::filesystem::path& cachePath, IResource& resource) override;
 };
 
@@ -54,8 +49,8 @@ public:
 
     bool Hit(std::string_view url) const override;
     std::shared_ptr<IResource> GetResourceFromLocal(const std::filesystem::path& cachePath) override;
-    void StartRequestResourceFromRemote(Services::HttpClient& http, const std::string& url,
-                                        SuccessAction successAction, ErrorAction errorAction) override;
+    void StartRequestResourceFromRemote(const std::string& url, SuccessAction successAction,
+                                        ErrorAction errorAction) override;
     bool SaveResoureToLocal(const std::filesystem::path& cachePath, IResource& resource) override;
 };
 

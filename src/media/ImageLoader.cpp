@@ -21,7 +21,6 @@ namespace Mirova
 
 namespace
 {
-Services::HttpClient* s_Http = nullptr;
 constexpr std::size_t kKeptErrors = 8;
 
 std::filesystem::path BasePath(std::string_view url)
@@ -54,16 +53,6 @@ bool ImageLoader::HasFileInRAM(std::string_view url)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(CachePath(url), ec);
-}
-
-Services::HttpClient& MediaHttp::Get()
-{
-    return s_Http != nullptr ? *s_Http : Services::HttpClient::Shared();
-}
-
-void MediaHttp::Set(Services::HttpClient* http)
-{
-    s_Http = http;
 }
 
 void ImageLoader::AddRequest(std::unique_ptr<IRequest> handler)
@@ -160,7 +149,7 @@ std::shared_ptr<IResource> ImageLoader::GetImageAutoLoad(const std::string& url,
         Engine::Log::Info(fmt::format("ImageLoader: load image from remote, url={0}", url));
         RequestingList.insert(url);
         handler->StartRequestResourceFromRemote(
-            MediaHttp::Get(), url,
+            url,
             [alive = m_Alive, this, url, handler](std::shared_ptr<IResource> resource)
             {
                 if (*alive)
@@ -200,7 +189,9 @@ void ImageLoader::OnDownloaded(const std::string& url, IRequest& handler, std::s
 
 void ImageLoader::OnDownloadFailed(const std::string& url, const std::string& error)
 {
-    Engine::Log::Error(error);
+    // A plain line: an unreachable or failing server is an outcome of the network, not a fault
+    // of the game, and the next lookup tries again.
+    Engine::Log::Info(error);
     std::erase_if(m_LastErrors, [&](const auto& entry) { return entry.first == url; });
     if (m_LastErrors.size() >= kKeptErrors)
         m_LastErrors.erase(m_LastErrors.begin());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "media/IRequest.h"
+#include "media/MediaServices.h"
 #include "platform/engine/FileSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/services/HttpClient.h"
@@ -21,21 +22,21 @@ std::string DownloadError(std::string_view handler, const Services::HttpResponse
 }
 
 // Starts the GET; a failed one reports its error, a successful one hands its answer to `ok`.
-void Download(Services::HttpClient& http, const std::string& url, std::string_view handler,
-              IRequest::ErrorAction errorAction, std::function<void(const Services::HttpResponse&)> ok)
+void Download(const std::string& url, std::string_view handler, IRequest::ErrorAction errorAction,
+              std::function<void(const Services::HttpResponse&)> ok)
 {
-    http.Get(url,
-             [handler = std::string(handler), errorAction = std::move(errorAction),
-              ok = std::move(ok)](const Services::HttpResponse& response)
-             {
-                 if (!response.Ok())
-                 {
-                     if (errorAction)
-                         errorAction(DownloadError(handler, response));
-                     return;
-                 }
-                 ok(response);
-             });
+    MediaHttp::Get().Get(url,
+                         [handler = std::string(handler), errorAction = std::move(errorAction),
+                          ok = std::move(ok)](const Services::HttpResponse& response)
+                         {
+                             if (!response.Ok())
+                             {
+                                 if (errorAction)
+                                     errorAction(DownloadError(handler, response));
+                                 return;
+                             }
+                             ok(response);
+                         });
 }
 
 // Writes the file once: an existing file is kept (its age is the cache entry's age).
@@ -64,10 +65,10 @@ std::shared_ptr<IResource> TextureRequest::GetResourceFromLocal(const std::files
     return std::make_shared<TextureResource>(std::move(texture));
 }
 
-void TextureRequest::StartRequestResourceFromRemote(Services::HttpClient& http, const std::string& url,
-                                                    SuccessAction successAction, ErrorAction errorAction)
+void TextureRequest::StartRequestResourceFromRemote(const std::string& url, SuccessAction successAction,
+                                                    ErrorAction errorAction)
 {
-    Download(http, url, "TextureRequest", std::move(errorAction),
+    Download(url, "TextureRequest", std::move(errorAction),
              [successAction = std::move(successAction)](const Services::HttpResponse& response)
              {
                  auto texture = std::make_shared<Engine::Texture2D>(1, 1);
@@ -114,10 +115,10 @@ std::shared_ptr<IResource> VideoRequest::GetResourceFromLocal(const std::filesys
     return video;
 }
 
-void VideoRequest::StartRequestResourceFromRemote(Services::HttpClient& http, const std::string& url,
-                                                  SuccessAction successAction, ErrorAction errorAction)
+void VideoRequest::StartRequestResourceFromRemote(const std::string& url, SuccessAction successAction,
+                                                  ErrorAction errorAction)
 {
-    Download(http, url, "VideoRequest", std::move(errorAction),
+    Download(url, "VideoRequest", std::move(errorAction),
              [successAction = std::move(successAction)](const Services::HttpResponse& response)
              {
                  auto video = std::make_shared<VideoResource>();

@@ -63,7 +63,7 @@ expect_answer first 1 "^ok .*\"file\":\"$picture\".*\"height\":2,\"kind\":\"pict
 expect_answer first 2 '"tier":"memory"'
 expect_answer first 3 "^ok .*\"file\":\"$video\",\"kind\":\"video\",\"tier\":\"network\""
 expect_answer first 4 '"tier":"memory"'
-expect_answer first 5 '^error .*HTTP status 404'
+expect_answer first 5 "^error .*HTTP status 404"
 expect_answer first 6 '^error the download ended without a picture'
 [ "$(head -c 8 "$picture" | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] || fail "the picture file is not a PNG"
 cmp -s "$video" "$work/www/promo/clip.mp4" || fail "the video file is not the downloaded bytes"

@@ -34,11 +34,16 @@ protected:
         return std::find(list.begin(), list.end(), url) != list.end();
     }
 
-    static int Problems(const Engine::LogCapture& log)
+    // Lines naming the URL besides the one that starts its download.
+    static int LinesAbout(const Engine::LogCapture& log, const std::string& url)
     {
         return static_cast<int>(std::count_if(log.Entries().begin(), log.Entries().end(),
-                                              [](const auto& e)
-                                              { return e.level >= Engine::LogLevel::Warning; }));
+                                              [&](const auto& e)
+                                              {
+                                                  return e.text.find(url) != std::string::npos &&
+                                                         !e.text.starts_with(
+                                                             "ImageLoader: load image from remote");
+                                              }));
     }
 };
 }  // namespace
@@ -156,7 +161,7 @@ TEST_F(ImageLoaderTest, AFailedDownloadLeavesNoFileNoListEntryAndOneLogLine)
         const std::string url = server.Url(c.path);
         Engine::LogCapture log;
         EXPECT_EQ(Fetch(url), nullptr);
-        EXPECT_EQ(Problems(log), 1);
+        EXPECT_EQ(LinesAbout(log, url), 1);
         EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_TRUE(log.Contains(url));
         EXPECT_FALSE(Engine::FileSystem::Exists(ImageLoader::CachePath(url)));

@@ -39,8 +39,8 @@ public:
     std::optional<std::string> EncodeToJPG(int quality = 75) const;
 
     // Pictures larger than this on either side are refused (a hostile header cannot make us
-    // allocate gigabytes).
-    static constexpr int kMaxSide = 8192;
+    // allocate more than 64 MiB).
+    static constexpr int kMaxSide = 4096;
 
     // Drawing into it frame after frame (a video surface's target) and showing it (RawImage):
     // Reinitialize sizes it (every pixel transparent black; a side of 0 leaves no pixels: a

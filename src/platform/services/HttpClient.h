@@ -50,7 +50,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // The client the remote media share (pictures, videos, web images). Made on first use;
-    // ShutdownShared ends its transfers (at program exit, before the world goes).
+    // ShutdownShared ends its transfers (the program calls it on its way out; the client's
+    // destruction at exit would do the same).
     static HttpClient& Shared();
     static void ShutdownShared();
 

@@ -10,6 +10,25 @@ using Engine::Texture2D;
 
 namespace
 {
+// A PNG claiming `width` pixels a row: a 1 x 1 file with its header's width (and CRC) rewritten.
+std::string PngClaimingWidth(std::uint32_t width)
+{
+    std::string png = *Texture2D(1, 1).EncodeToPNG();
+    for (int i = 0; i < 4; ++i)
+        png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    std::uint32_t crc = 0xFFFFFFFF;  // over "IHDR" and its 13 bytes
+    for (std::size_t i = 12; i < 12 + 4 + 13; ++i)
+    {
+        crc ^= static_cast<std::uint8_t>(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
+}
+
 Texture2D Checker()
 {
     Texture2D texture(3, 2);
@@ -67,6 +86,7 @@ TEST(EngineTexture2D, BytesThatAreNoReadablePictureLeaveTheTextureAsItWas)
         {"text", "<html>not found</html>", "the bytes are neither PNG nor JPEG"},
         {"empty", "", "the bytes are neither PNG nor JPEG"},
         {"truncated png", png.substr(0, png.size() / 2), "the PNG cannot be"},
+        {"too wide", PngClaimingWidth(Texture2D::kMaxSide + 1), "at most 4096 a side"},
         {"truncated jpeg", std::string("\xff\xd8\xff\xe0\x00\x10JFIF", 10), "the JPEG cannot be decoded"},
     };
     for (const Case& c : cases)

@@ -253,11 +253,17 @@ void SceneRenderer::BuildUIItem(World& world, const UIDrawItem& item, DrawList& 
         const std::vector<TextRun>& runs = text->GetRuns();
         if (runs.empty())
             return;
+        // Pixels per unit of the text's own space: the canvas scale times the scales of the
+        // transforms above it, so the letters grow and shrink with their element (a speech bubble
+        // popping in from nothing brings its words with it). Scaled to nothing, nothing shows.
+        const float pixelsPerUnit = std::hypot(item.axisY.x, item.axisY.y);
+        if (pixelsPerUnit < 1e-3f)
+            return;
         DrawText block;
         block.rect = bounds;
         block.runs = &runs;
-        block.fontSize = static_cast<float>(text->GetFontSize()) * item.scaleFactor;
-        block.runScale = item.scaleFactor;
+        block.fontSize = static_cast<float>(text->GetFontSize()) * pixelsPerUnit;
+        block.runScale = pixelsPerUnit;
         block.style = text->GetFontStyle();
         block.alignment = text->GetAlignment();
         block.lineSpacing = text->GetLineSpacing();
@@ -274,7 +280,7 @@ void SceneRenderer::BuildUIItem(World& world, const UIDrawItem& item, DrawList& 
                 block.outline = true;
                 block.outlineColor = effect;
                 // Canvas y points up, the draw list's down.
-                const Vector2 d = outline->GetEffectDistance() * item.scaleFactor;
+                const Vector2 d = outline->GetEffectDistance() * pixelsPerUnit;
                 block.outlineDistance = {d.x, -d.y};
             }
         }
@@ -283,8 +289,8 @@ void SceneRenderer::BuildUIItem(World& world, const UIDrawItem& item, DrawList& 
             TextEffects& effects = block.effects;
             for (BaseMeshEffect* effect : s.meshEffects)
                 world.Guarded("UI mesh effect", [&] { effect->ModifyText(*text, effects); });
-            effects.underlineOffset *= item.scaleFactor;
-            effects.underlineThickness *= item.scaleFactor;
+            effects.underlineOffset *= pixelsPerUnit;
+            effects.underlineThickness *= pixelsPerUnit;
         }
         DrawCommand command;
         command.kind = DrawCommand::Kind::Text;

@@ -284,6 +284,46 @@ TEST(SceneRendererUI, TextGetsPixelSizesFromTheCanvasScale)
     EXPECT_EQ(block.outlineDistance, Vector2(4, 6));
 }
 
+// A text inside a scaled element takes its letters' size from it, as its rectangle does: a
+// bubble at half size shows half-size words, and one scaled to nothing shows none.
+TEST(SceneRendererUI, TextScalesWithTheTransformsAboveIt)
+{
+    UITest::Scene scene;
+    scene.world.SetScreenSize({1440, 2560});  // two pixels per canvas unit
+    SceneObject* bubble =
+        scene.Element(nullptr, "Bubble", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}});
+    UITest::Placement p;
+    p.size = {300, 100};
+    SceneObject* label = scene.Element(bubble, "Label", p);
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Psst!");
+    text->SetFontSize(30);
+    auto* outline = label->AddComponent<Outline>();
+    outline->SetEffectDistance({2, -2});
+
+    struct Case
+    {
+        float scale;
+        bool drawn;
+        float fontSize;
+    };
+    for (const Case c : {Case{1, true, 60}, Case{0.5f, true, 30}, Case{0, false, 0}})
+    {
+        bubble->GetTransform().SetLocalScale({c.scale, c.scale, 1});
+        SceneRenderer renderer;
+        DrawList list;
+        renderer.Build(scene.world, list);
+        ASSERT_EQ(list.texts.size(), c.drawn ? 1u : 0u) << "scale " << c.scale;
+        if (!c.drawn)
+            continue;
+        const DrawText& block = list.texts[0];
+        EXPECT_FLOAT_EQ(block.fontSize, c.fontSize) << "scale " << c.scale;
+        EXPECT_FLOAT_EQ(block.runScale, 2 * c.scale);
+        EXPECT_FLOAT_EQ(block.rect.width, 600 * c.scale) << "the rectangle shrinks with the letters";
+        EXPECT_EQ(block.outlineDistance, Vector2(4 * c.scale, 4 * c.scale));
+    }
+}
+
 TEST(SceneRendererUI, MeshEffectsChangeAnImagesMeshBeforeItsOutlineAndTheGroupAlpha)
 {
     UITest::Scene scene;
