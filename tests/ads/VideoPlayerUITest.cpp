@@ -371,6 +371,21 @@ TEST_F(VideoPlayerUITest, TheVideosSoundFollowsTheSoundGroupsMute)
     EXPECT_GT(player.GetSoundVolume(), 0.0f);
     form->Close();
     Frames(2);
+
+    // A player who turned the sounds off in an earlier run hears no video either.
+    TearDown();
+    SetUp();
+    listed.clear();
+    StoreSetting([](Engine::SettingsStore& store) { store.SetBool(Constant::Setting::SoundMuted, true); });
+    CacheVideo(video, 4, true);
+    ReachMainForm();
+    form = OpenVideo(Row(56, video, ""), calls);
+    ASSERT_NE(form, nullptr);
+    Frames(2);
+    ASSERT_NE(form->GetVideoPlayer()->GetSoundVoice(), 0u);
+    EXPECT_EQ(form->GetVideoPlayer()->GetSoundVolume(), 0.0f);
+    form->Close();
+    Frames(2);
 }
 
 TEST_F(VideoPlayerUITest, ARewardedRequestWithoutFillFallsBackToTheVideoWhichPaysItsRewardAtTheEnd)
