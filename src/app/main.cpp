@@ -17,6 +17,7 @@
 #include "StartScene.h"
 #include "StopSignals.h"
 #include "WindowFrontEnd.h"
+#include "analytics/FileLogHelper.h"
 #include "analytics/Tarnel.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Clock.h"
@@ -192,6 +193,8 @@ int main(int argc, char** argv)
             std::filesystem::remove_all(autoplayData, ec);
         return RefuseToStart(*options, why);
     }
+    // The file copy of the log, from here on: the run before's is kept as previous.log.
+    std::optional<Mirova::FileLogHelper> fileLog(std::in_place, Engine::DataPaths::GetPersistentDataPath());
     // A stopped bot ends its run the normal way, so its temporary folder is removed below.
     if (options->autoplay)
         MirovaApp::InstallStopSignals();
@@ -229,6 +232,7 @@ int main(int argc, char** argv)
     Tarnel::Tarnel::Install(nullptr);
     if (echoWarnings >= 0)
         Engine::Log::Unsubscribe(echoWarnings);
+    fileLog.reset();
     if (!autoplayData.empty())
     {
         std::error_code ec;

@@ -24,6 +24,7 @@
 
 #include "analytics/Tarnel.h"
 #include "console/ConsoleAds.h"
+#include "console/ConsoleBridge.h"
 #include "console/ConsoleCalls.h"
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
@@ -549,6 +550,16 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              json result;
              std::string error;
              return ConsoleRemote::Describe(result, error) ? Ok(result) : Error(error);
+         }},
+        {"bridge",
+         [this](const Args& args)
+         {
+             // A message from the host side: its name, then the rest of the line as its one text.
+             if (args.empty())
+                 return Error("bridge takes: bridge METHOD [TEXT]");
+             json result;
+             std::string error;
+             return ConsoleBridge::Deliver(args[0], Tail(2), result, error) ? Ok(result) : Error(error);
          }},
         {"pause",
          [this](const Args& args)

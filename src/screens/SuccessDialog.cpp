@@ -38,6 +38,7 @@
 #include "state/OlymplcProxy.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "ui/CheckNetwalkDialog.h"
 #include "ui/UIExtension.h"
 
 namespace Mirova
@@ -108,11 +109,6 @@ void OfferRatingPrompt()
 {
     static bool said = false;
     NotBuiltYet(said, "the rating prompt");
-}
-void CheckNetwork()
-{
-    static bool said = false;
-    NotBuiltYet(said, "the network check");
 }
 
 // The console hands the record over as JSON.
@@ -518,7 +514,7 @@ void SuccessDialog::OpenFollowUps(int level, bool contestStage)
         RadicalRewardedAdsHelper::ShowUI();
     if (level >= 4)
         OfferRatingPrompt();
-    CheckNetwork();
+    CheckNetwalkDialog::CheckNetwork();
     if (ABTestManager::CurOlympicType() == 0 || contestStage)
         return;
     const OlymplcProxy* olympic = ProxyManager::OlymplcProxy();

@@ -1,6 +1,7 @@
 #include "shell/GameComponents.h"
 
 #include "ads/RadicalRewardedAdsUI.h"
+#include "analytics/BridgeHelper.h"
 #include "contest/LeaderBoardUI.h"
 #include "contest/OlympicUI.h"
 #include "contest/RankCell.h"
@@ -87,6 +88,7 @@ void RegisterGameComponents()
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Instance();
     registry.Register<GameEntry>();
     registry.Register<BuiltinDataComponent>();
+    registry.Register<BridgeHelper>();
     registry.Register<AssetResourceComponent>();
     registry.Register<InputManager>();
     registry.Register<EasyInput>();

@@ -3,12 +3,14 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/BaseDialog.h"
+#include "ui/CheckNetwalkDialog.h"
 #include "ui/FloatRootUI.h"
 #include "ui/GuiForm.h"
 #include "ui/GuiGroupHelper.h"
 #include "ui/InnerForm.h"
 #include "ui/InnerFormLoader.h"
 #include "ui/LaunchPage.h"
+#include "ui/LoadingUI.h"
 #include "ui/UICommonDialog.h"
 #include "ui/UIDepth.h"
 #include "ui/UIEffectDepth.h"
@@ -29,6 +31,8 @@ void RegisterUIFormComponents()
     registry.Register<InnerForm>();
     registry.Register<InnerFormLoader>();
     registry.Register<LaunchPage>();
+    registry.Register<LoadingUI>();
+    registry.Register<CheckNetwalkDialog>();
     registry.Register<UIEffectLoader>();
     registry.Register<UIEffectDepth>();
     registry.Register<UIEffectRenderer>();

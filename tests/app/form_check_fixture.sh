@@ -31,11 +31,12 @@ done <"$expected"
 [ "$(wc -l <"$work/out.txt")" -eq "$(wc -l <"$expected")" ] || fail "lines beyond the expected ones:
 $(grep -vEf "$expected" "$work/out.txt")"
 
-# The same template as the tree's loading spinner (form 10010, which has no template yet), its
-# sub-panel as form 10997 (the debug back door, without one either).
+# The same template in place of the tree's loading spinner (form 10010), its sub-panel as form
+# 10997 (the debug back door, which has no template). The copy of the tree is links to its
+# files: each one replaced is unlinked first, so the tree itself stays as built.
 cp -rs "$(realpath "$resources")" "$work/res"
-cp "$fixture" "$work/res/UI/UIForms/UILoading#10010.prefab"
-cp "$inner" "$work/res/UI/UIForms/UIKelmoBackDoor#10997.prefab"
+cp --remove-destination "$fixture" "$work/res/UI/UIForms/UILoading#10010.prefab"
+cp --remove-destination "$inner" "$work/res/UI/UIForms/UIKelmoBackDoor#10997.prefab"
 "$ui" check "$work/res" >"$work/all.txt" 2>"$work/err.txt"
 rc=$?
 [ "$rc" -eq 1 ] || fail "tree: exit $rc, not 1: $(cat "$work/err.txt")"

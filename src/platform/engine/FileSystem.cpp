@@ -378,6 +378,32 @@ bool FileSystem::CreateDirectories(const Path& path, std::string* error)
     return false;
 }
 
+bool FileSystem::AppendText(const Path& path, std::string_view text)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = g_WriteFault.load() == 0;
+    // O_APPEND places each write at the end; a short write goes on from where it stopped.
+    for (std::string_view left = text; ok && !left.empty();)
+    {
+        const ssize_t count = ::write(fd, left.data(), left.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        ok = count > 0;
+        if (ok)
+            left.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+bool FileSystem::Rename(const Path& from, const Path& to)
+{
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
 bool FileSystem::RemoveFile(const Path& path)
 {
     std::error_code ec;

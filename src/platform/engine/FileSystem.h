@@ -38,6 +38,12 @@ public:
     static bool WriteAtomic(const Path& path, std::string_view bytes, bool keepPrevious,
                             std::string* error = nullptr);
 
+    // Appends `text` to `path` (made when missing) in one write. Logs nothing, so a log sink can
+    // use it; answers false on any failure.
+    static bool AppendText(const Path& path, std::string_view text);
+    // Renames a file, replacing `to`; logs nothing (false when it failed or `from` is missing).
+    static bool Rename(const Path& from, const Path& to);
+
     static bool Exists(const Path& path);
     static bool IsDirectory(const Path& path);
     // True when the directory exists afterwards (an existing one is no error). A failure is
