@@ -64,7 +64,7 @@ const char* UsageText()
            "[--seed N]\n"
            "              [--autoplay N [--strategy smart|random|idle] [--claim plain|ad] [--skip-fails]]\n"
            "              [--lang NAME] [--ab NAME=VALUE]... [--ads SETTINGS] [--remote-config FILE]\n"
-           "              [--remote-config-url URL] [--verbose]\n"
+           "              [--remote-config-url URL] [--offline] [--verbose]\n"
            "              [--screenshot-dir DIR [--screenshot-every SECONDS]] [--quit-after SECONDS]\n"
            "              [--version] [--help]\n"
            "  (no --headless)  open the window; without a display, run headless instead\n"
@@ -89,10 +89,14 @@ const char* UsageText()
            "  --ads SETTINGS   the ad network stand-in, NAME=VALUE pairs split by commas: fill and fail\n"
            "                   (chances 0..1 that a load brings an ad and that a shown one fails), load,\n"
            "                   rewarded, interstitial and banner (seconds: to load, to show, between banner\n"
-           "                   refreshes); default fill=1,fail=0,load=0.5s,rewarded=5s,interstitial=2s,banner=30s\n"
+           "                   refreshes); default "
+           "fill=1,fail=0,load=0.5s,rewarded=5s,interstitial=2s,banner=30s\n"
            "  --remote-config FILE  remote-config values from FILE (a JSON object of keys to texts)\n"
            "  --remote-config-url URL  remote-config values from an http/https address (over the build\n"
            "                   setting RemoteConfigUrl; --remote-config wins over both)\n"
+           "  --offline        the device has no network connection (the in-app web view opens nothing)\n"
+           "  --webview-trust-loopback-http  tests only: pages on http://127.0.0.1 get the web view's\n"
+           "                   identity answer, which otherwise goes to https pages of trusted hosts only\n"
            "  --verbose        copy every log line to stderr\n"
            "  --screenshot-dir DIR      window: PNG screenshots (shot-0001.png, ...) go to DIR; F12 takes "
            "one\n"
@@ -125,6 +129,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.headless = true;
         else if (arg == "--verbose")
             options.verbose = true;
+        else if (arg == "--offline")
+            options.offline = true;
+        else if (arg == "--webview-trust-loopback-http")
+            options.webviewTrustLoopbackHttp = true;
         else if (arg == "--frames")
         {
             const std::string* v = value("--frames");

@@ -68,6 +68,10 @@ struct Options
     // Where the remote-config values come from: a file, else an address (else the build setting).
     std::string remoteConfigFile;
     std::string remoteConfigUrl;
+    // The device has no network connection (the web view answers with its toast).
+    bool offline = false;
+    // Tests only: the web view also trusts plain http pages on 127.0.0.1 with the identity answer.
+    bool webviewTrustLoopbackHttp = false;
 };
 
 // Parses argv; on a bad command line answers nothing and fills `error`.

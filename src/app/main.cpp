@@ -20,6 +20,7 @@
 #include "analytics/FileLogHelper.h"
 #include "analytics/Tarnel.h"
 #include "console/GameConsole.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
@@ -29,25 +30,35 @@
 #include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
 #include "platform/services/DesktopRemoteConfigClient.h"
+#include "platform/services/DesktopUrlOpener.h"
+#include "platform/services/DesktopWebView.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/services/WebViews.h"
 #include "shell/BuildInfo.h"
 #include "shell/BuiltinDataComponent.h"
 #include "shell/GameComponents.h"
 #include "shell/GameEntry.h"
 #include "state/TimeUtils.h"
+#include "web/WebViewController.h"
 
 namespace
 {
 constexpr double kHeadlessFrameSeconds = 1.0 / 45.0;
 constexpr long kDefaultHeadlessFrames = 450;  // ten seconds of game time
 
-std::filesystem::path DefaultResourceRoot(const char* argv0)
+std::filesystem::path ProgramFolder(const char* argv0)
 {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec)
         exe = std::filesystem::absolute(argv0, ec);
-    return exe.parent_path().parent_path() / "Resources";
+    return exe.parent_path();
+}
+
+std::filesystem::path DefaultResourceRoot(const char* argv0)
+{
+    return ProgramFolder(argv0).parent_path() / "Resources";
 }
 
 // One answer line per command on stdout; 1 when an expect failed or the script cannot be read.
@@ -221,10 +232,22 @@ int main(int argc, char** argv)
              return build ? build->RemoteConfigUrl : std::string();
          }});
     Services::RemoteConfig::Install(&remoteConfig);
+    // The in-app web view: headless, the recording one; in the window, the helper program beside
+    // this one (the system browser where it was not built). --offline: no network connection.
+    Engine::Application::SetInternetReachable(!options->offline);
+    Mirova::WebViewController::SetTrustLoopbackHttp(options->webviewTrustLoopbackHttp);
     // Everything but --headless opens the window when it can.
     std::optional<int> rc;
     if (!options->headless)
+    {
+        Services::DesktopUrlOpener browser;
+        Services::DesktopWebViewFactory webViews((ProgramFolder(argv[0]) / "mirova-webview").string());
+        Services::UrlOpener::Install(&browser);
+        Services::WebViews::Install(&webViews);
         rc = MirovaApp::RunWindow(*options);
+        Services::WebViews::Install(nullptr);
+        Services::UrlOpener::Install(nullptr);
+    }
     if (!rc)
         rc = RunHeadless(*options);
     Services::InstallAdNetwork(nullptr);

@@ -30,6 +30,7 @@
 #include "console/ConsoleLevel.h"
 #include "console/ConsoleRemote.h"
 #include "console/ConsoleRoom.h"
+#include "console/ConsoleWebView.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -608,6 +609,13 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  return Error("ads takes: ads rewarded watch|fail");
              CPAdManager::SetSdk(args[1] == "watch" ? &Services::AdNetwork() : nullptr);
              return Ok({{"rewarded", args[1]}});
+         }},
+        {"webview",
+         [](const Args& args)
+         {
+             json result;
+             std::string error;
+             return ConsoleWebView::Run(args, result, error) ? Ok(result) : Error(error);
          }},
         {"pick",
          [](const Args& args)

@@ -29,6 +29,12 @@ void from_json(const nlohmann::json& json, BuildInfo& info)
     Read(json, "IosAppUrl", info.IosAppUrl);
     Read(json, "AndroidAppUrl", info.AndroidAppUrl);
     Read(json, "RemoteConfigUrl", info.RemoteConfigUrl);
+    Read(json, "PrivacyPolicyUrl", info.PrivacyPolicyUrl);
+    Read(json, "UserAgreementUrl", info.UserAgreementUrl);
+    Read(json, "FeedbackUrl", info.FeedbackUrl);
+    Read(json, "RedeemUrl", info.RedeemUrl);
+    Read(json, "ServiceHost", info.ServiceHost);
+    Read(json, "TrustedHosts", info.TrustedHosts);
 }
 
 void to_json(nlohmann::json& json, const BuildInfo& info)
@@ -39,7 +45,13 @@ void to_json(nlohmann::json& json, const BuildInfo& info)
             {"StandaloneAppUrl", info.StandaloneAppUrl},
             {"IosAppUrl", info.IosAppUrl},
             {"AndroidAppUrl", info.AndroidAppUrl},
-            {"RemoteConfigUrl", info.RemoteConfigUrl}};
+            {"RemoteConfigUrl", info.RemoteConfigUrl},
+            {"PrivacyPolicyUrl", info.PrivacyPolicyUrl},
+            {"UserAgreementUrl", info.UserAgreementUrl},
+            {"FeedbackUrl", info.FeedbackUrl},
+            {"RedeemUrl", info.RedeemUrl},
+            {"ServiceHost", info.ServiceHost},
+            {"TrustedHosts", info.TrustedHosts}};
 }
 
 void from_json(const nlohmann::json& json, VersionInfo& info)

@@ -48,7 +48,12 @@ void ProcedureLaunch::OnEnter(Framework::ProcedureOwner& owner)
     // The language and the sound groups store their settings in one write.
     const Engine::SettingsStore::SaveBatch batch(GameEntry::SettingStore());
     if (GameEntry::BuiltinData)
+    {
         GameEntry::BuiltinData->InitBuildInfo();
+        // The endpoints and the web view's hosts; without build info they stay unset (empty).
+        if (const BuildInfo* build = GameEntry::BuiltinData->BuildInfo())
+            ApplyBuildSettings(*build);
+    }
     InitLanguageSettings();
     InitCurrentVariant();
     InitQualitySettings();

@@ -312,3 +312,16 @@ TEST(AppOptions, RemoteConfigTakesAFileAndAWebAddressOnly)
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(AppOptions, TheNetworkIsThereAndLoopbackPagesUntrustedUnlessTold)
+{
+    std::string error;
+    auto options = ParseOptions({}, error);
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->offline);
+    EXPECT_FALSE(options->webviewTrustLoopbackHttp);
+    options = ParseOptions({"--offline", "--webview-trust-loopback-http"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->offline);
+    EXPECT_TRUE(options->webviewTrustLoopbackHttp);
+}

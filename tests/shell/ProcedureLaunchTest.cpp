@@ -157,6 +157,16 @@ TEST_F(ProcedureLaunchTest, AFirstLaunchUsesTheDefaultQualityAndLeavesTheVibrati
     EXPECT_FALSE(GameEntry::BuiltinData->BuildInfo()->GameVersion.empty());
 }
 
+TEST_F(ProcedureLaunchTest, TheLaunchInstallsTheShippedEndpointsAndTrustedHosts)
+{
+    Start();
+    ASSERT_NE(GameEntry::BuiltinData->BuildInfo(), nullptr);
+    EXPECT_EQ(Constant::ConstValue::URL_Feedback(), GameEntry::BuiltinData->BuildInfo()->FeedbackUrl);
+    EXPECT_FALSE(Constant::ConstValue::URL_Privacy_Policy().empty());
+    EXPECT_FALSE(WebViewController::GetServiceHost().empty());
+    EXPECT_TRUE(WebViewController::IsTrustedPage(Constant::ConstValue::URL_Feedback()));
+}
+
 TEST_F(ProcedureLaunchTest, ANewDayClearsAppIsJumpedAndTheSameDayKeepsIt)
 {
     struct Case

@@ -46,6 +46,7 @@
 #include "state/UserPrefs.h"
 #include "support/TestAdNetwork.h"
 #include "ui/UIFormRegistry.h"
+#include "web/WebViewController.h"
 
 namespace ShellTest
 {
@@ -115,6 +116,8 @@ protected:
         Mirova::UIFormRegistry::DestroyInstance();
         Mirova::UserLayerManager::DestroyInstance();
         Mirova::ProxyManager::DestroyInstance();
+        Mirova::Constant::ConstValue::SetEndpoints({});
+        Mirova::WebViewController::SetHosts({}, {});
     }
 
     // A copy of the built resource tree that the test may change before Start.

@@ -70,16 +70,22 @@ bool UrlOpener::IsWebAddress(std::string_view url)
                         });
 }
 
-std::string UrlOpener::RefusalMessage(std::string_view who, std::string_view url)
+std::string UrlOpener::Printable(std::string_view text)
 {
     constexpr std::size_t kShown = 200;
-    std::string shown(url.substr(0, kShown));
+    std::string shown(text.substr(0, kShown));
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = '?';
-    if (url.size() > kShown)
+    if (text.size() > kShown)
         shown += "...";
-    return std::string(who) + ": refused to open '" + shown + "': only http and https addresses are opened.";
+    return shown;
+}
+
+std::string UrlOpener::RefusalMessage(std::string_view who, std::string_view url)
+{
+    return std::string(who) + ": refused to open '" + Printable(url) +
+           "': only http and https addresses are opened.";
 }
 
 }  // namespace Services

@@ -35,9 +35,11 @@ public:
     // non-empty host part, at most kMaxLength bytes, no spaces and no control characters.
     static bool IsWebAddress(std::string_view url);
     static constexpr std::size_t kMaxLength = 2048;
-    // The log line of a refused address: `who`, then the address with control characters shown
-    // as "?" and cut to 200 bytes.
+    // The log line of a refused address: `who`, then the address as Printable shows it.
     static std::string RefusalMessage(std::string_view who, std::string_view url);
+    // Outside text fit for a log line: control characters shown as "?", cut to 200 bytes ("..."
+    // marks a cut).
+    static std::string Printable(std::string_view text);
 };
 
 }  // namespace Services
