@@ -9,7 +9,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/framework/UIComponent.h"
+#include "platform/services/UrlOpener.h"
 #include "resources/AssetTable.h"
+#include "shell/BuiltinDataComponent.h"
+#include "shell/GameEntry.h"
 #include "ui/GlobalToast.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormRegistry.h"
@@ -100,6 +103,23 @@ void NativeSample::showNativeToast(std::string_view msg)
         return;
     if (Framework::UIComponent* ui = UIOr("showNativeToast"))
         UIExtension::OpenUIForm(*ui, UIFormType::GlobalToast, std::any(std::string(msg)), false);
+}
+
+void NativeSample::JumpToGPStore()
+{
+    const BuildInfo* build = GameEntry::BuiltinData ? GameEntry::BuiltinData->BuildInfo() : nullptr;
+    JumpToStorePage(build ? build->AndroidAppUrl : std::string());
+}
+
+void NativeSample::JumpToStorePage(const std::string& url)
+{
+    if (url.empty())
+    {
+        Engine::Log::Warning(
+            "NativeSample.JumpToGPStore: the build sets no AndroidAppUrl; no store page opened.");
+        return;
+    }
+    Services::UrlOpener::OpenURL(url);
 }
 
 bool NativeSample::IsNativeLoadingShown()

@@ -33,6 +33,12 @@ public:
     // empty message shows nothing.
     static void showNativeToast(std::string_view msg);
 
+    // The app's store page (the rating prompt's five stars): the build's AndroidAppUrl through
+    // the platform's browser opener. JumpToStorePage is the same for a given address; an empty
+    // one opens nothing and logs one line, one that is no web address is refused by the opener.
+    static void JumpToGPStore();
+    static void JumpToStorePage(const std::string& url);
+
     // Read-backs for tests and the console: the indicator is open or loading; the texts of the
     // toasts on screen now (loaded ones, in the order they were opened).
     static bool IsNativeLoadingShown();

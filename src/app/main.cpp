@@ -32,6 +32,7 @@
 #include "platform/services/DesktopRemoteConfigClient.h"
 #include "platform/services/DesktopUrlOpener.h"
 #include "platform/services/DesktopWebView.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/WebViews.h"
@@ -250,6 +251,8 @@ int main(int argc, char** argv)
     }
     if (!rc)
         rc = RunHeadless(*options);
+    // The media downloads still running are aborted, not waited for.
+    Services::HttpClient::ShutdownShared();
     Services::InstallAdNetwork(nullptr);
     Services::RemoteConfig::Install(nullptr);
     Tarnel::Tarnel::Install(nullptr);

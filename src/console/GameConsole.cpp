@@ -28,6 +28,7 @@
 #include "console/ConsoleCalls.h"
 #include "console/ConsoleCharacter.h"
 #include "console/ConsoleLevel.h"
+#include "console/ConsoleMedia.h"
 #include "console/ConsoleRemote.h"
 #include "console/ConsoleRoom.h"
 #include "console/ConsoleSound.h"
@@ -564,6 +565,19 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              json result;
              std::string error;
              return ConsoleBridge::Deliver(args[0], Tail(2), result, error) ? Ok(result) : Error(error);
+         }},
+        {"media",
+         [this](const Args& args)
+         {
+             // Loads through the remote-media cache, waiting (real time) for a download.
+             if (args.size() != 1)
+                 return Error("media takes: media URL (a picture .png/.jpg or a video .mp4)");
+             json result;
+             std::string error;
+             return ConsoleMedia::Load(
+                        args[0], std::chrono::seconds(20), [this] { RunFrames(1); }, result, error)
+                        ? Ok(result)
+                        : Error(error);
          }},
         {"pause",
          [this](const Args& args)

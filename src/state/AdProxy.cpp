@@ -138,7 +138,8 @@ void AdProxy::Refresh()
             continue;
         m_VideoConfigs.push_back(row);
         if (!ImageLoader::HasFileInRAM(row.Url))
-            ImageLoader::Preload(row.Url);
+            if (ImageLoader* loader = ImageLoader::Instance())
+                loader->Preload(row.Url);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "support/ShippedForms.h"
 #include "ui/GlobalToast.h"
 #include "ui/LoadingUI.h"
@@ -115,6 +117,26 @@ TEST(NativeSampleWithoutUI, EachCallLogsOneLineAndShowsNothing)
     ASSERT_EQ(log.Entries().size(), 3u);
     for (const char* call : {"showNativeLoading", "dismissNativeLoading", "showNativeToast"})
         EXPECT_TRUE(log.Contains(std::string("NativeSample.") + call + ": no UI service")) << call;
+}
+
+TEST(NativeSampleStorePage, TheStoreAddressGoesToTheBrowserOpenerAndNoneOpensNothing)
+{
+    auto& recorder = Services::UrlOpener::GetRecorder();
+    Services::UrlOpener::Install(nullptr);
+    const std::size_t before = recorder.GetOpenedUrls().size();
+    Engine::LogCapture log;
+    NativeSample::JumpToGPStore();  // no build info in a test: no address
+    NativeSample::JumpToStorePage("");
+    NativeSample::JumpToStorePage("market://details?id=x");
+    NativeSample::JumpToStorePage("https://store.example/app/mirova");
+    ASSERT_EQ(recorder.GetOpenedUrls().size(), before + 1);
+    EXPECT_EQ(recorder.GetOpenedUrls().back(), "https://store.example/app/mirova");
+    int unset = 0;
+    for (const auto& entry : log.Entries())
+        unset += entry.text.find("NativeSample.JumpToGPStore: the build sets no AndroidAppUrl") !=
+                 std::string::npos;
+    EXPECT_EQ(unset, 2) << "one line for each call without an address";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "market://details?id=x")) << "refused by the opener";
 }
 
 }  // namespace

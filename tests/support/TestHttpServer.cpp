@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace TestSupport
@@ -61,9 +63,16 @@ TestHttpServer::TestHttpServer()
 
 TestHttpServer::~TestHttpServer()
 {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Stopping = true;
+    }
+    m_Changed.notify_all();
     const char stop = 's';
     [[maybe_unused]] const auto written = ::write(m_Wake[1], &stop, 1);
     m_Thread.join();
+    for (std::thread& connection : m_Connections)
+        connection.join();
     ::close(m_Listen);
     ::close(m_Wake[0]);
     ::close(m_Wake[1]);
@@ -73,6 +82,56 @@ void TestHttpServer::Serve(const std::string& path, Answer answer)
 {
     std::lock_guard lock(m_Mutex);
     m_Answers[path] = std::move(answer);
+}
+
+void TestHttpServer::ServeOthers(Answer answer)
+{
+    std::lock_guard lock(m_Mutex);
+    m_Others = std::move(answer);
+}
+
+void TestHttpServer::Release()
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Released = true;
+    }
+    m_Changed.notify_all();
+}
+
+int TestHttpServer::RequestCount(const std::string& target)
+{
+    std::lock_guard lock(m_Mutex);
+    const auto it = m_Requests.find(target);
+    return it == m_Requests.end() ? 0 : it->second;
+}
+
+int TestHttpServer::TotalRequests()
+{
+    std::lock_guard lock(m_Mutex);
+    return m_Total;
+}
+
+int TestHttpServer::MaxOpenConnections()
+{
+    std::lock_guard lock(m_Mutex);
+    return m_MaxOpen;
+}
+
+bool TestHttpServer::WaitForOpenConnections(int count)
+{
+    std::unique_lock lock(m_Mutex);
+    return m_Changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_Open >= count; });
+}
+
+TestHttpServer::Answer TestHttpServer::Find(const std::string& target)
+{
+    if (const auto it = m_Answers.find(target); it != m_Answers.end())
+        return it->second;
+    if (const auto query = target.find('?'); query != std::string::npos)
+        if (const auto it = m_Answers.find(target.substr(0, query)); it != m_Answers.end())
+            return it->second;
+    return m_Others ? *m_Others : Answer{404, "not found"};
 }
 
 std::string TestHttpServer::Url(const std::string& path) const
@@ -104,8 +163,22 @@ void TestHttpServer::Run()
         const int client = ::accept4(m_Listen, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
-        Handle(client);
-        ::close(client);
+        {
+            std::lock_guard lock(m_Mutex);
+            m_MaxOpen = std::max(m_MaxOpen, ++m_Open);
+        }
+        m_Changed.notify_all();
+        m_Connections.emplace_back(
+            [this, client]
+            {
+                Handle(client);
+                ::close(client);
+                {
+                    std::lock_guard lock(m_Mutex);
+                    --m_Open;
+                }
+                m_Changed.notify_all();
+            });
     }
 }
 
@@ -129,16 +202,23 @@ void TestHttpServer::Handle(int client)
     const std::string path = first == std::string::npos || second == std::string::npos
                                  ? ""
                                  : request.substr(first + 1, second - first - 1);
-    Answer answer{404, "not found"};
+    Answer answer;
     {
-        std::lock_guard lock(m_Mutex);
-        if (const auto it = m_Answers.find(path); it != m_Answers.end())
-            answer = it->second;
+        std::unique_lock lock(m_Mutex);
+        ++m_Requests[path];
+        ++m_Total;
+        answer = Find(path);
+        if (answer.hold)
+            m_Changed.wait(lock, [this] { return m_Released || m_Stopping; });
+        if (m_Stopping)
+            return;
     }
+    const std::string sentBody =
+        answer.truncate ? answer.body.substr(0, answer.body.size() / 2) : answer.body;
     const std::string response =
         "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) +
         "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(answer.body.size()) +
-        "\r\nConnection: close\r\n\r\n" + answer.body;
+        "\r\nConnection: close\r\n\r\n" + sentBody;
     std::size_t sent = 0;
     while (sent < response.size())
     {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -22,8 +23,16 @@ struct Sink
 {
     std::string* body;
     std::size_t maxBytes;
+    const std::atomic<bool>* stopping;
     bool tooLarge = false;
 };
+
+// Called by libcurl through the whole transfer, idle periods included (about once a second at
+// the least): a stopping client ends its transfers here instead of waiting for their timeout.
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Sink*>(user)->stopping->load() ? 1 : 0;
+}
 
 std::size_t Write(char* data, std::size_t size, std::size_t count, void* user)
 {
@@ -38,7 +47,8 @@ std::size_t Write(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes)
+HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes,
+                   const std::atomic<bool>& stopping)
 {
     HttpResponse response;
     response.url = url;
@@ -48,7 +58,7 @@ HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, st
         response.error = "the HTTP library could not start a transfer";
         return response;
     }
-    Sink sink{&response.body, maxBytes};
+    Sink sink{&response.body, maxBytes, &stopping};
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     // Only web addresses, whatever the text says; no signals (worker threads); no redirects.
@@ -60,6 +70,9 @@ HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, st
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Write);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &sink);
     const CURLcode code = curl_easy_perform(curl.get());
     if (sink.tooLarge)
     {
@@ -79,44 +92,110 @@ HttpResponse Fetch(const std::string& url, std::chrono::milliseconds timeout, st
         response.error = "HTTP status " + std::to_string(response.status);
     return response;
 }
+
+std::unique_ptr<HttpClient>& SharedSlot()
+{
+    static std::unique_ptr<HttpClient> shared;
+    return shared;
+}
 }  // namespace
 
-HttpClient::HttpClient(std::chrono::milliseconds timeout, std::size_t maxBytes)
-    : m_Timeout(timeout), m_MaxBytes(maxBytes)
+HttpClient::HttpClient(std::chrono::milliseconds timeout, std::size_t maxBytes, std::size_t maxConcurrent)
+    : m_Timeout(timeout), m_MaxBytes(maxBytes), m_MaxConcurrent(maxConcurrent == 0 ? 1 : maxConcurrent)
 {
     GlobalInit();
 }
 
 HttpClient::~HttpClient()
 {
+    Shutdown();
+}
+
+HttpClient& HttpClient::Shared()
+{
+    std::unique_ptr<HttpClient>& shared = SharedSlot();
+    if (!shared)
+        shared = std::make_unique<HttpClient>();
+    return *shared;
+}
+
+void HttpClient::ShutdownShared()
+{
+    if (const std::unique_ptr<HttpClient>& shared = SharedSlot())
+        shared->Shutdown();
+}
+
+void HttpClient::Shutdown()
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Stopping = true;
+        m_Queue.clear();
+    }
+    m_WorkCame.notify_all();
     for (std::thread& worker : m_Workers)
         worker.join();
+    m_Workers.clear();
+    std::lock_guard lock(m_Mutex);
+    m_Finished.clear();
+    m_Pending = 0;
+    m_Changed.notify_all();
 }
 
 void HttpClient::Get(const std::string& url, Callback done)
 {
+    if (m_Stopping)
+        return;
     ++m_Pending;
     if (!UrlOpener::IsWebAddress(url))
     {
         HttpResponse refused;
         refused.url = url;
         refused.error = UrlOpener::RefusalMessage("HttpClient", url);
-        std::lock_guard lock(m_Mutex);
-        m_Finished.push_back({std::move(refused), std::move(done)});
-        m_Changed.notify_all();
+        Deliver(std::move(refused), std::move(done));
         return;
     }
-    m_Workers.emplace_back(&HttpClient::Run, this, url, std::move(done));
+    bool spawn = false;
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Queue.push_back({url, std::move(done)});
+        // A worker for every queued request that no idle worker will take, up to the bound.
+        spawn = m_Queue.size() > m_Idle && m_Workers.size() < m_MaxConcurrent;
+    }
+    if (spawn)
+        m_Workers.emplace_back(&HttpClient::Work, this);
+    else
+        m_WorkCame.notify_one();
 }
 
-void HttpClient::Run(std::string url, Callback done)
+void HttpClient::Work()
 {
-    HttpResponse response = Fetch(url, m_Timeout, m_MaxBytes);
+    for (;;)
+    {
+        Queued next;
+        {
+            std::unique_lock lock(m_Mutex);
+            ++m_Idle;
+            m_WorkCame.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+            --m_Idle;
+            if (m_Stopping)
+                return;
+            next = std::move(m_Queue.front());
+            m_Queue.pop_front();
+        }
+        HttpResponse response = Fetch(next.url, m_Timeout, m_MaxBytes, m_Stopping);
+        if (m_Stopping)
+            return;
+        Deliver(std::move(response), std::move(next.done));
+    }
+}
+
+void HttpClient::Deliver(HttpResponse response, Callback done)
+{
     std::lock_guard lock(m_Mutex);
     m_Finished.push_back({std::move(response), std::move(done)});
     m_Changed.notify_all();
 }
-
 int HttpClient::Poll()
 {
     std::vector<Finished> finished;
@@ -136,6 +215,12 @@ int HttpClient::Poll()
 std::size_t HttpClient::GetPendingCount() const
 {
     return m_Pending;
+}
+
+std::size_t HttpClient::GetQueuedCount() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_Queue.size();
 }
 
 bool HttpClient::WaitForFinished(std::chrono::milliseconds timeout)

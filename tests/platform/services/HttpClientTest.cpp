@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/HttpClient.h"
 #include "support/TestHttpServer.h"
@@ -94,4 +96,81 @@ TEST(ServicesHttpClient, AnAnswerAboveTheSizeLimitIsDropped)
     EXPECT_FALSE(response->Ok());
     EXPECT_TRUE(response->body.empty());
     EXPECT_EQ(response->error, "the answer is larger than 1000 bytes");
+}
+
+TEST(ServicesHttpClient, AtMostTheBoundRunsAtOnceAndTheRestWaitInOrder)
+{
+    TestHttpServer server;
+    server.ServeOthers({200, "held", /*hold=*/true});
+    HttpClient http(std::chrono::seconds(20), HttpClient::kDefaultMaxBytes, 2);
+    std::vector<std::string> answered;
+    for (int i = 0; i < 5; ++i)
+        http.Get(server.Url("/h" + std::to_string(i)),
+                 [&](const HttpResponse& response)
+                 {
+                     EXPECT_TRUE(response.Ok()) << response.error;
+                     answered.push_back(response.url.substr(response.url.rfind('/')));
+                 });
+    ASSERT_TRUE(server.WaitForOpenConnections(2));
+    EXPECT_EQ(http.GetQueuedCount(), 3u);
+    EXPECT_EQ(http.GetPendingCount(), 5u);
+    server.Release();
+    while (answered.size() < 5 && http.WaitForFinished(kWait))
+        http.Poll();
+    ASSERT_EQ(answered.size(), 5u);
+    EXPECT_EQ(server.MaxOpenConnections(), 2);
+    EXPECT_EQ(http.GetQueuedCount(), 0u);
+
+    // One at a time, the queue goes out in the order asked.
+    HttpClient single(std::chrono::seconds(20), HttpClient::kDefaultMaxBytes, 1);
+    answered.clear();
+    for (const char* path : {"/q0", "/q1", "/q2", "/q3"})
+        single.Get(server.Url(path), [&](const HttpResponse& response)
+                   { answered.push_back(response.url.substr(response.url.rfind('/'))); });
+    while (answered.size() < 4 && single.WaitForFinished(kWait))
+        single.Poll();
+    EXPECT_EQ(answered, (std::vector<std::string>{"/q0", "/q1", "/q2", "/q3"}));
+}
+
+TEST(ServicesHttpClient, ASilentServerTimesOutAndACutBodyIsAnError)
+{
+    TestHttpServer server;
+    server.Serve("/silent", {200, "late", /*hold=*/true});
+    server.Serve("/cut", {200, std::string(2000, 'c'), false, /*truncate=*/true});
+    HttpClient http(std::chrono::milliseconds(400));
+    const struct
+    {
+        const char* path;
+        const char* error;
+    } cases[] = {{"/silent", "timed out"}, {"/cut", "transfer closed"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const auto response = GetOnce(http, server.Url(c.path));
+        ASSERT_TRUE(response);
+        EXPECT_FALSE(response->Ok());
+        EXPECT_TRUE(response->body.empty());
+        EXPECT_NE(response->error.find(c.error), std::string::npos) << response->error;
+    }
+}
+
+TEST(ServicesHttpClient, ShutdownAbortsRunningTransfersAndDropsTheQueueWithoutAnswers)
+{
+    TestHttpServer server;
+    server.ServeOthers({200, "never", /*hold=*/true});
+    // A timeout of an hour: returning at all shows the transfers were aborted, not waited for.
+    auto http = std::make_unique<HttpClient>(std::chrono::hours(1), HttpClient::kDefaultMaxBytes, 2);
+    int answers = 0;
+    for (int i = 0; i < 4; ++i)
+        http->Get(server.Url("/s" + std::to_string(i)), [&](const HttpResponse&) { ++answers; });
+    ASSERT_TRUE(server.WaitForOpenConnections(2));
+    http->Shutdown();
+    EXPECT_EQ(http->Poll(), 0);
+    EXPECT_EQ(http->GetPendingCount(), 0u);
+    http->Get(server.Url("/after"), [&](const HttpResponse&) { ++answers; });
+    EXPECT_EQ(http->GetPendingCount(), 0u);
+    http.reset();
+    EXPECT_EQ(answers, 0);
+    for (const char* never : {"/s2", "/s3", "/after"})
+        EXPECT_EQ(server.RequestCount(never), 0) << never;
 }
