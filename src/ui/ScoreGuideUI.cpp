@@ -8,6 +8,7 @@
 
 #include "ads/DiversionData.h"
 #include "ads/RemoteConfigManager.h"
+#include "analytics/NativeSample.h"
 #include "analytics/TLog.h"
 #include "platform/engine/FieldVisitor.h"
 #include "platform/engine/Log.h"
@@ -20,7 +21,6 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/services/UrlOpener.h"
-#include "shell/BuiltinDataComponent.h"
 #include "shell/GameEntry.h"
 #include "state/TimeUtils.h"
 #include "ui/UIExtension.h"
@@ -211,7 +211,7 @@ void ScoreGuideUI::OnSubmitButton()
     if (starCount >= StarCount)
     {
         Close();
-        JumpToStore();
+        NativeSample::JumpToGPStore();
         return;
     }
     // A second submit while the thanks shows would count twice.
@@ -246,19 +246,6 @@ void ScoreGuideUI::LogAction(std::string_view action)
     const int presses =
         settings ? settings->GetInt(PREFSKEY_SUBMIT_COUNT, 0) + settings->GetInt(PREFSKEY_LATER_COUNT, 0) : 0;
     TLog::rate_show(presses, action, starCount);
-}
-
-void ScoreGuideUI::JumpToStore()
-{
-    const BuildInfo* build = GameEntry::BuiltinData ? GameEntry::BuiltinData->BuildInfo() : nullptr;
-    const std::string url = build ? build->AndroidAppUrl : std::string();
-    if (url.empty())
-    {
-        Engine::Log::Warning(
-            "ScoreGuideUI: no store address is configured (AndroidAppUrl); the store page is not opened.");
-        return;
-    }
-    Services::UrlOpener::OpenURL(url);
 }
 
 }  // namespace Mirova

@@ -5,8 +5,8 @@
 // should_show). The counts and the time of the last "later" are settings, saved when the prompt
 // closes. A rating below five stars hides the panel, shows the thank-you picture `toast` and the
 // toast form with the thanks, and closes 2 s later; five stars open the store page. Depends on
-// GuiForm, the settings and dictionary services, RemoteConfigManager, TimeUtils, TLog and the
-// URL opener.
+// GuiForm, the settings and dictionary services, RemoteConfigManager, TimeUtils, TLog and
+// NativeSample (the store page).
 #pragma once
 
 #include <cstdint>
@@ -96,9 +96,6 @@ public:
 private:
     void SetSubmitStyle(float alpha);
     void LogAction(std::string_view action);
-    // The store page: the host activity's JumpToGPStore on a phone; on the desktop the build's
-    // store address in the system browser.
-    static void JumpToStore();
 
     Engine::Ref<Engine::Text> usText;
     Engine::Ref<Engine::Text> tipText;
