@@ -31,6 +31,7 @@
 #include "console/ConsoleMedia.h"
 #include "console/ConsoleRemote.h"
 #include "console/ConsoleRoom.h"
+#include "console/ConsoleSound.h"
 #include "console/ConsoleWebView.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -46,6 +47,8 @@
 #include "platform/framework/UIFormLogic.h"
 #include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "shell/Enums.h"
 #include "shell/GameEntry.h"
 #include "ui/UIExtension.h"
@@ -623,6 +626,24 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  return Error("ads takes: ads rewarded watch|fail");
              CPAdManager::SetSdk(args[1] == "watch" ? &Services::AdNetwork() : nullptr);
              return Ok({{"rewarded", args[1]}});
+         }},
+        {"sound",
+         [this](const Args& args)
+         {
+             json result;
+             std::string error;
+             return ConsoleSound::Run(
+                        args, [this] { RunFrames(1); }, result, error)
+                        ? Ok(result)
+                        : Error(error);
+         }},
+        {"browser",
+         [](const Args& args)
+         {
+             // What the headless run handed to the system browser; the window opens it instead.
+             if (!args.empty())
+                 return Error("browser takes no arguments");
+             return Ok({{"opened", Services::UrlOpener::GetRecorder().GetOpenedUrls()}});
          }},
         {"webview",
          [](const Args& args)
