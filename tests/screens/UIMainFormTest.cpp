@@ -22,6 +22,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
