@@ -33,6 +33,7 @@
 #include "console/ConsoleRoom.h"
 #include "console/ConsoleSound.h"
 #include "console/ConsoleWebView.h"
+#include "console/ConsoleVideo.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -651,6 +652,31 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              json result;
              std::string error;
              return ConsoleWebView::Run(args, result, error) ? Ok(result) : Error(error);
+         }},
+        {"video",
+         [this](const Args& args)
+         {
+             // The debug video surface: `video play PATH [loop]`, `video stop`, `video`.
+             json result;
+             if (args.empty())
+             {
+                 ConsoleVideo::Describe(m_World, result);
+                 return Ok(result);
+             }
+             if (args[0] == "stop" && args.size() == 1)
+             {
+                 ConsoleVideo::Stop(m_World, result);
+                 return Ok(result);
+             }
+             if (args[0] != "play" || args.size() < 2)
+                 return Error("video takes: video, video play PATH [loop] or video stop");
+             // The path is the rest of the line (it may hold spaces), less a final "loop".
+             std::string path = Tail(2);
+             const bool loop = args.size() > 2 && args.back() == "loop";
+             if (loop)
+                 path.erase(path.find_last_not_of(" \t", path.size() - 5) + 1);
+             std::string error;
+             return ConsoleVideo::Play(m_World, path, loop, result, error) ? Ok(result) : Error(error);
          }},
         {"pick",
          [](const Args& args)

@@ -16,6 +16,7 @@
 #include "platform/engine/DataPaths.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TempFolder.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SpriteCatalog.h"
 
@@ -46,9 +47,11 @@ Rgba Bytes(Color c)
 
 // Two triangles over [x0, x1) x [y0, y1), uv (0, 0) at the top-left corner.
 void AddQuad(DrawList& list, float x0, float y0, float x1, float y1, Color color,
-             Engine::SpriteKey sprite = {}, bool grey = false, Engine::ClipRect clip = {})
+             Engine::SpriteKey sprite = {}, bool grey = false, Engine::ClipRect clip = {},
+             const Engine::Texture2D* texture = nullptr)
 {
     DrawCommand command;
+    command.texture = texture;
     command.first = static_cast<std::uint32_t>(list.vertices.size());
     command.count = 6;
     command.sprite = sprite;
@@ -305,4 +308,64 @@ TEST_F(SdlPainterTest, ASpriteWithNoAtlasIsAPictureOfTheResourceTreeLoadedByItsS
                             { return e.text.find("'LocalizationImage/English/none'") != std::string::npos; }),
               1)
         << "a missing picture is reported once";
+}
+
+namespace
+{
+// A 2 x 2 picture: one colour per quarter, top-left, top-right, bottom-left, bottom-right.
+void FillQuarters(Engine::Texture2D& picture, const Rgba (&colours)[4])
+{
+    if (picture.GetWidth() != 2 || picture.GetHeight() != 2)
+        picture.Reinitialize(2, 2);
+    std::uint8_t* p = picture.GetRawPixels();
+    for (const Rgba& c : colours)
+    {
+        *p++ = static_cast<std::uint8_t>(c.r);
+        *p++ = static_cast<std::uint8_t>(c.g);
+        *p++ = static_cast<std::uint8_t>(c.b);
+        *p++ = static_cast<std::uint8_t>(c.a);
+    }
+}
+}  // namespace
+
+TEST_F(SdlPainterTest, ARunTimePictureIsCopiedToItsTextureOnlyWhenItsVersionChanged)
+{
+    const Rgba first[4] = {kRose, kSky, kFrame, {10, 250, 10, 255}};
+    const Rgba second[4] = {kSky, kFrame, {10, 250, 10, 255}, kRose};
+    // The quad [16, 48) samples the quarters at its own quarters' centres.
+    auto expectQuarters = [this](const Rgba(&colours)[4])
+    {
+        EXPECT_TRUE(Near(m_Canvas.At(24, 24), colours[0])) << ToString(m_Canvas.At(24, 24));
+        EXPECT_TRUE(Near(m_Canvas.At(40, 24), colours[1])) << ToString(m_Canvas.At(40, 24));
+        EXPECT_TRUE(Near(m_Canvas.At(24, 40), colours[2])) << ToString(m_Canvas.At(24, 40));
+        EXPECT_TRUE(Near(m_Canvas.At(40, 40), colours[3])) << ToString(m_Canvas.At(40, 40));
+    };
+    Engine::Texture2D picture(0, 0);
+    FillQuarters(picture, first);
+    picture.Apply();
+    Engine::SdlPainter painter(m_Canvas.GetRenderer(), &m_Catalog);
+    auto paint = [&]
+    {
+        m_List.Clear();
+        AddQuad(m_List, kQuadMin, kQuadMin, kQuadMax, kQuadMax, Color::White(), {}, false, {}, &picture);
+        painter.Paint(m_List);
+    };
+    paint();
+    expectQuarters(first);
+    ExpectBackgroundOutside(16, 16, 48, 48);
+
+    // Pixels written without a new version are not copied: the texture keeps the old ones.
+    FillQuarters(picture, second);
+    paint();
+    expectQuarters(first);
+    picture.Apply();
+    paint();
+    expectQuarters(second);
+
+    // A frame that does not draw it frees its texture; drawn again it is copied anew.
+    m_List.Clear();
+    painter.Paint(m_List);
+    FillQuarters(picture, first);
+    paint();
+    expectQuarters(first);
 }

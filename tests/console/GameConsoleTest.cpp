@@ -12,6 +12,7 @@
 #include "console/GameConsole.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
+#include "platform/engine/TestVideo.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
@@ -412,4 +413,44 @@ TEST_F(GameConsoleTest, ConsoleOpenAndCloseAnswerBadInputWithAClearError)
     for (const Case& c : cases)
         EXPECT_EQ(console.Execute(c.line), c.answer) << c.line;
     EXPECT_EQ(Get(kShop), nullptr);
+}
+
+TEST_F(GameConsoleTest, VideoPlaysALocalFileOnTheDebugSurfaceWhosePathMayHoldSpaces)
+{
+    if (!TestVideo::HaveFfmpeg())
+        GTEST_SKIP() << "the ffmpeg command is not installed";
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "promo videos");
+    const std::string clip = (folder / "promo videos" / "clip.mp4").string();
+    ASSERT_TRUE(TestVideo::Make(clip, {1, 32, 32, false}));
+    auto state = [this]
+    {
+        const std::string answer = console.Execute("video");
+        EXPECT_EQ(answer.rfind("ok ", 0), 0u) << answer;
+        return nlohmann::json::parse(answer.substr(3));
+    };
+    EXPECT_EQ(state()["shown"], false);
+
+    EXPECT_EQ(console.Execute("video play " + clip + " loop"),
+              R"(ok {"height":32,"playing":true,"prepared":true,"seconds":0.0,"width":32})");
+    nlohmann::json now = state();
+    EXPECT_EQ(now["url"], clip);
+    EXPECT_EQ(now["looping"], true);
+    EXPECT_EQ(now["shown"], true);
+    console.Execute("seconds 1.5");
+    EXPECT_EQ(state()["playing"], true) << "it loops";
+
+    EXPECT_EQ(console.Execute("video stop"), R"(ok {"stopped":true})");
+    now = state();
+    EXPECT_EQ(now["shown"], false);
+    EXPECT_EQ(now["prepared"], false);
+
+    EXPECT_EQ(console.Execute("video play " + clip),
+              R"(ok {"height":32,"playing":true,"prepared":true,"seconds":0.0,"width":32})");
+    EXPECT_EQ(state()["looping"], false);
+    const std::string missing = (folder / "missing.mp4").string();
+    EXPECT_EQ(console.Execute("video play " + missing), "error cannot play '" + missing + "': no such file");
+    EXPECT_EQ(state()["shown"], false) << "a file that cannot play hides the surface";
+    EXPECT_EQ(console.Execute("video rewind"),
+              "error video takes: video, video play PATH [loop] or video stop");
 }

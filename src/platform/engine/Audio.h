@@ -4,8 +4,13 @@
 // front end installs its mixer backend at start-up.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine
 {
@@ -33,6 +38,12 @@ public:
     // Decodes the clip at `path`; the same path answers the clip already loaded. 0 (and a log
     // line) when the file cannot be read or decoded.
     virtual AudioClipId LoadClip(const std::string& path) = 0;
+    // A clip of sound decoded elsewhere (a video's track): interleaved 16-bit samples of
+    // `channels` (1 or 2) at `sampleRate` Hz, known by `name`, which no file clip may share. A
+    // name already loaded is replaced (its voices stop). 0 (and a log line) for no samples or a
+    // bad format.
+    virtual AudioClipId LoadClipFromSamples(const std::string& name, const std::vector<std::int16_t>& samples,
+                                            int channels, int sampleRate) = 0;
     // Stops the voices playing the clip and frees it.
     virtual void UnloadClip(AudioClipId clip) = 0;
     // Seconds; 0 for an unknown clip.
@@ -62,6 +73,18 @@ public:
     // made yet); installing null brings the default back on the next GetBackend. The sounds of
     // the replaced backend are not moved over: stop them first.
     static std::unique_ptr<IAudioBackend> SetBackend(std::unique_ptr<IAudioBackend> backend);
+
+    // Sound played outside the sound service (a video's track) follows its group's mute and
+    // volume through this: the service installs the source, which answers a group's volume
+    // (0 when muted) or none for a group it does not have. Without a source, or for an unknown
+    // group, a group's volume is 1.
+    using GroupVolumeSource = std::function<std::optional<float>(std::string_view group)>;
+    static void SetGroupVolumeSource(GroupVolumeSource source);
+    static float GetGroupVolume(std::string_view group);
+
+    // Whether samples for LoadClipFromSamples are usable (a name, some samples, 1 or 2 channels, a
+    // rate, at most 2^30 samples); logs why not.
+    static bool CheckSamples(const std::string& name, std::size_t sampleCount, int channels, int sampleRate);
 };
 
 // The backend used when none is installed. Defined by the headless backend folder, so the

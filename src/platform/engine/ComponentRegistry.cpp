@@ -7,6 +7,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/VideoPlayer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/UIComponents.h"
 
@@ -59,6 +60,7 @@ void RegisterEngineComponents()
     registry.Register<ParticleSystem>();
     registry.Register<MeshFilter>();
     registry.Register<SpriteRenderer>();
+    registry.Register<VideoPlayer>();
     RegisterUIComponents();
 }
 

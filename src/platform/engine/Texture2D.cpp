@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <cstdio>
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -180,6 +181,22 @@ Texture2D::Texture2D(int width, int height)
       m_Height(height < 0 ? 0 : height),
       m_Pixels(static_cast<std::size_t>(m_Width) * m_Height * 4, 0)
 {
+}
+
+Texture2D::UniqueId::UniqueId()
+{
+    static std::atomic<std::uint64_t> last{0};
+    value = ++last;
+}
+
+void Texture2D::Reinitialize(int width, int height)
+{
+    m_Width = width > 0 && height > 0 ? width : 0;
+    m_Height = width > 0 && height > 0 ? height : 0;
+    m_Pixels.assign(static_cast<std::size_t>(m_Width) * m_Height * 4, 0);
+    if (m_Pixels.empty())
+        m_Pixels.shrink_to_fit();
+    Apply();
 }
 
 std::uint32_t Texture2D::GetPixel(int x, int y) const

@@ -42,10 +42,35 @@ public:
     // allocate more than 64 MiB).
     static constexpr int kMaxSide = 4096;
 
+    // Drawing into it frame after frame (a video surface's target) and showing it (RawImage):
+    // Reinitialize sizes it (every pixel transparent black; a side of 0 leaves no pixels: a
+    // released target), GetRawPixels is the bytes to write into, and Apply tells a painter that
+    // shows the texture to copy the pixels again. Call Apply after any change of the pixels
+    // (SetPixel, LoadImage, a write through GetRawPixels); Reinitialize applies by itself.
+    void Reinitialize(int width, int height);
+    std::uint8_t* GetRawPixels() { return m_Pixels.data(); }
+    void Apply() { ++m_Version; }
+    bool IsEmpty() const { return m_Pixels.empty(); }
+    // Rises with every Apply.
+    std::uint64_t GetVersion() const { return m_Version; }
+    // Unique in the process, never reused (a copy gets its own): a painter's cache cannot take a
+    // new texture for a freed one at the same address.
+    std::uint64_t GetId() const { return m_Id.value; }
+
 private:
+    struct UniqueId
+    {
+        UniqueId();
+        UniqueId(const UniqueId&) : UniqueId() {}
+        UniqueId& operator=(const UniqueId&) { return *this; }
+        std::uint64_t value;
+    };
+
     int m_Width;
     int m_Height;
     std::vector<std::uint8_t> m_Pixels;
+    std::uint64_t m_Version = 0;
+    UniqueId m_Id;
 };
 
 }  // namespace Engine

@@ -87,6 +87,17 @@ void SoundComponent::Awake()
     FrameworkComponent::Awake();
     for (const GroupTemplate& g : m_GroupTemplates)
         AddSoundGroup(g.name, g.avoidBeingReplacedBySamePriority, g.mute, g.volume, g.agentCount);
+    // Sound played beside the service (a video's track) asks the registered service for its
+    // group's mute and volume; with no service registered it plays at its own volume.
+    Engine::Audio::SetGroupVolumeSource(
+        [](std::string_view name) -> std::optional<float>
+        {
+            const SoundComponent* service = Get<SoundComponent>();
+            const SoundGroup* group = service ? service->GetSoundGroup(std::string(name)) : nullptr;
+            if (!group)
+                return std::nullopt;
+            return group->GetMute() ? 0.0f : group->GetVolume();
+        });
 }
 
 bool SoundComponent::AddSoundGroup(const std::string& soundGroupName, bool avoidBeingReplacedBySamePriority,

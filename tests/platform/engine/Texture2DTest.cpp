@@ -101,3 +101,32 @@ TEST(EngineTexture2D, BytesThatAreNoReadablePictureLeaveTheTextureAsItWas)
         EXPECT_EQ(texture.GetPixel(0, 0), 0x11223344u);
     }
 }
+
+TEST(EngineTexture2D, ReinitializeResizesToTransparentBlackAndEveryChangeIsAppliedByANewVersion)
+{
+    Engine::Texture2D texture(2, 2);
+    texture.SetPixel(1, 1, 0x11223344);
+    const std::uint64_t before = texture.GetVersion();
+    texture.Apply();
+    EXPECT_GT(texture.GetVersion(), before);
+
+    texture.Reinitialize(3, 1);
+    EXPECT_EQ(texture.GetWidth(), 3);
+    EXPECT_EQ(texture.GetHeight(), 1);
+    EXPECT_EQ(texture.GetPixels(), std::vector<std::uint8_t>(12, 0));
+    texture.GetRawPixels()[4] = 0xAB;  // pixel (1, 0), red
+    EXPECT_EQ(texture.GetPixel(1, 0), 0xAB000000u);
+
+    const std::uint64_t sized = texture.GetVersion();
+    texture.Reinitialize(0, 5);  // released: no pixels at all
+    EXPECT_TRUE(texture.IsEmpty());
+    EXPECT_EQ(texture.GetWidth(), 0);
+    EXPECT_EQ(texture.GetHeight(), 0);
+    EXPECT_GT(texture.GetVersion(), sized);
+
+    // Ids are never shared, not even by a copy.
+    const Engine::Texture2D copy = texture;
+    const Engine::Texture2D other(1, 1);
+    EXPECT_NE(copy.GetId(), texture.GetId());
+    EXPECT_NE(other.GetId(), texture.GetId());
+}

@@ -405,3 +405,16 @@ TEST_F(SoundComponentTest, GroupsWithoutANameOrAgentsOrTwiceTheSameNameAreRefuse
     EXPECT_EQ(sound->GetSoundGroup("Music")->GetSoundAgentCount(), 1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'Music'"));
 }
+
+TEST_F(SoundComponentTest, SoundBesideTheServiceHearsItsGroupsMuteAndVolume)
+{
+    // What a video's sound asks: the group's volume, 0 while muted, 1 for a group it lacks.
+    EXPECT_FLOAT_EQ(Engine::Audio::GetGroupVolume("Music"), 0.5f);
+    EXPECT_FLOAT_EQ(Engine::Audio::GetGroupVolume("Sound"), 1);
+    sound->GetSoundGroup("Sound")->SetMute(true);
+    EXPECT_FLOAT_EQ(Engine::Audio::GetGroupVolume("Sound"), 0);
+    sound->GetSoundGroup("Sound")->SetMute(false);
+    sound->GetSoundGroup("Sound")->SetVolume(0.25f);
+    EXPECT_FLOAT_EQ(Engine::Audio::GetGroupVolume("Sound"), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Audio::GetGroupVolume("Video"), 1);
+}

@@ -49,6 +49,24 @@ AudioClipId NullAudioBackend::LoadClip(const std::string& path)
     return m_LastClipId;
 }
 
+AudioClipId NullAudioBackend::LoadClipFromSamples(const std::string& name,
+                                                  const std::vector<std::int16_t>& samples, int channels,
+                                                  int sampleRate)
+{
+    if (!Audio::CheckSamples(name, samples.size(), channels, sampleRate))
+        return 0;
+    for (const auto& [id, clip] : m_Clips)
+        if (clip.path == name)
+        {
+            UnloadClip(id);
+            break;
+        }
+    const float length = static_cast<float>(samples.size() / static_cast<std::size_t>(channels)) /
+                         static_cast<float>(sampleRate);
+    m_Clips[++m_LastClipId] = {name, length};
+    return m_LastClipId;
+}
+
 void NullAudioBackend::UnloadClip(AudioClipId clip)
 {
     std::erase_if(m_Voices, [clip](const Voice& v) { return v.clip == clip; });

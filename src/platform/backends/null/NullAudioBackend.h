@@ -49,6 +49,8 @@ public:
     int GetVoiceCount() const { return m_VoiceCount; }
 
     AudioClipId LoadClip(const std::string& path) override;
+    AudioClipId LoadClipFromSamples(const std::string& name, const std::vector<std::int16_t>& samples,
+                                    int channels, int sampleRate) override;
     void UnloadClip(AudioClipId clip) override;
     float GetClipLength(AudioClipId clip) const override;
     AudioVoiceId Play(AudioClipId clip, const AudioVoiceParams& params) override;

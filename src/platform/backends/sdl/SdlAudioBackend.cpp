@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -112,6 +113,57 @@ AudioClipId SdlAudioBackend::LoadClip(const std::string& path)
     const float length = static_cast<float>(chunk->alen) / static_cast<float>(m_BytesPerFrame) /
                          static_cast<float>(m_Frequency);
     m_Clips[++m_LastClipId] = {path, chunk, length};
+    return m_LastClipId;
+}
+
+AudioClipId SdlAudioBackend::LoadClipFromSamples(const std::string& name,
+                                                 const std::vector<std::int16_t>& samples, int channels,
+                                                 int sampleRate)
+{
+    if (!Audio::CheckSamples(name, samples.size(), channels, sampleRate))
+        return 0;
+    for (const auto& [id, clip] : m_Clips)
+        if (clip.path == name)
+        {
+            UnloadClip(id);
+            break;
+        }
+    // A WAV file in memory: the mixer converts it to the device's format as it loads it.
+    const auto dataBytes = static_cast<Uint32>(samples.size() * sizeof(std::int16_t));
+    std::vector<Uint8> wav(44 + dataBytes);
+    auto put32 = [&](std::size_t at, Uint32 v)
+    {
+        for (int i = 0; i < 4; ++i)
+            wav[at + i] = static_cast<Uint8>(v >> (8 * i));
+    };
+    auto put16 = [&](std::size_t at, Uint16 v)
+    {
+        wav[at] = static_cast<Uint8>(v);
+        wav[at + 1] = static_cast<Uint8>(v >> 8);
+    };
+    std::memcpy(wav.data(), "RIFF", 4);
+    put32(4, 36 + dataBytes);
+    std::memcpy(wav.data() + 8, "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);  // PCM
+    put16(22, static_cast<Uint16>(channels));
+    put32(24, static_cast<Uint32>(sampleRate));
+    put32(28, static_cast<Uint32>(sampleRate * channels * 2));
+    put16(32, static_cast<Uint16>(channels * 2));
+    put16(34, 16);
+    std::memcpy(wav.data() + 36, "data", 4);
+    put32(40, dataBytes);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        put16(44 + i * 2, static_cast<Uint16>(samples[i]));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk)
+    {
+        Log::Error("Audio: cannot make clip '" + name + "': " + Mix_GetError());
+        return 0;
+    }
+    const float length = static_cast<float>(chunk->alen) / static_cast<float>(m_BytesPerFrame) /
+                         static_cast<float>(m_Frequency);
+    m_Clips[++m_LastClipId] = {name, chunk, length};
     return m_LastClipId;
 }
 

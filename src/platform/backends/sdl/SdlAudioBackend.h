@@ -31,6 +31,8 @@ public:
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     AudioClipId LoadClip(const std::string& path) override;
+    AudioClipId LoadClipFromSamples(const std::string& name, const std::vector<std::int16_t>& samples,
+                                    int channels, int sampleRate) override;
     void UnloadClip(AudioClipId clip) override;
     float GetClipLength(AudioClipId clip) const override;
     AudioVoiceId Play(AudioClipId clip, const AudioVoiceParams& params) override;

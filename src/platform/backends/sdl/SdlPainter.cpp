@@ -7,6 +7,7 @@
 
 #include "platform/engine/BuiltinResources.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SpriteCatalog.h"
 
@@ -77,6 +78,9 @@ SdlPainter::~SdlPainter()
             if (atlas.grey)
                 SDL_DestroyTexture(atlas.grey);
         }
+    for (auto& [id, stream] : m_Streams)
+        if (stream.texture)
+            SDL_DestroyTexture(stream.texture);
     IMG_Quit();
 }
 
@@ -124,6 +128,57 @@ SDL_Texture* SdlPainter::TextureOf(AtlasTexture& atlas, bool grey)
     (grey ? atlas.grey : atlas.normal) = texture;
     (grey ? atlas.greyFailed : atlas.loadFailed) = texture == nullptr;
     return texture;
+}
+
+SDL_Texture* SdlPainter::StreamOf(const Texture2D& picture)
+{
+    StreamTexture& stream = m_Streams[picture.GetId()];
+    stream.used = true;
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    if (picture.IsEmpty())
+        return nullptr;
+    if (!stream.texture || stream.width != width || stream.height != height)
+    {
+        if (stream.texture)
+            SDL_DestroyTexture(stream.texture);
+        stream.texture =
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!stream.texture)
+        {
+            if (!stream.failed)
+                Log::Error("Painter: cannot make a " + std::to_string(width) + " x " +
+                           std::to_string(height) + " streaming texture: " + SDL_GetError() +
+                           "; drawn untextured.");
+            stream.failed = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(stream.texture, SDL_BLENDMODE_BLEND);
+        stream.width = width;
+        stream.height = height;
+        stream.version = picture.GetVersion() - 1;  // anything but the picture's: copied below
+    }
+    if (stream.version != picture.GetVersion())
+    {
+        SDL_UpdateTexture(stream.texture, nullptr, picture.GetPixels().data(), width * 4);
+        stream.version = picture.GetVersion();
+    }
+    return stream.texture;
+}
+
+void SdlPainter::DropUnusedStreams()
+{
+    for (auto it = m_Streams.begin(); it != m_Streams.end();)
+    {
+        if (it->second.used)
+        {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);
+        it = m_Streams.erase(it);
+    }
 }
 
 void SdlPainter::WarnOnce(std::string_view atlas, std::string_view sprite, const char* why)
@@ -207,7 +262,12 @@ void SdlPainter::Paint(const DrawList& list)
         const SpriteInfo* sprite = nullptr;
         const AtlasInfo* info = nullptr;
         bool wholePicture = false;  // a picture of its own: the uvs span all of it
-        if (!command.sprite.Empty() && command.sprite.atlas.empty())
+        if (command.texture)
+        {
+            texture = StreamOf(*command.texture);
+            wholePicture = texture != nullptr;
+        }
+        else if (!command.sprite.Empty() && command.sprite.atlas.empty())
         {
             AtlasTexture* picture = FindPicture(command.sprite.sprite);
             texture = picture ? TextureOf(*picture, command.grey) : nullptr;
@@ -267,6 +327,7 @@ void SdlPainter::Paint(const DrawList& list)
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_RenderSetScale(m_Renderer, 1, 1);
     m_Text.EndFrame();
+    DropUnusedStreams();
 }
 
 }  // namespace Engine

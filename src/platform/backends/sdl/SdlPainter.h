@@ -7,6 +7,9 @@
 // A sprite with no atlas is a picture of its own: its short name is resolved in the resource
 // tree as a .png (BuiltinResources, so it never leaves the tree) and loaded once; one that is
 // missing draws untextured (logged once).
+// A picture of memory (a RawImage's Texture2D: video frames) has a streaming texture of its
+// own, refreshed only when the picture's version changed (its Apply) and freed after a frame
+// that did not draw it.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +19,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <cstdint>
+
 #include <SDL.h>
 
 #include "platform/backends/sdl/SdlTextPainter.h"
@@ -23,6 +28,7 @@
 namespace Engine
 {
 
+class Texture2D;
 class SpriteCatalog;
 struct AtlasInfo;
 struct DrawList;
@@ -72,6 +78,10 @@ private:
     // The picture of a short name, or null when the resource tree has none (warned once).
     AtlasTexture* FindPicture(std::string_view name);
     SDL_Texture* TextureOf(AtlasTexture& atlas, bool grey);
+    // The streaming texture of a run-time picture, up to date; null when SDL cannot make one.
+    SDL_Texture* StreamOf(const Texture2D& picture);
+    // Frees the streaming textures the frame did not draw.
+    void DropUnusedStreams();
     void Flush();
     void SetClip(bool enabled, const SDL_Rect& rect);
     void WarnOnce(std::string_view atlas, std::string_view sprite, const char* why);
@@ -81,6 +91,16 @@ private:
     SdlTextPainter m_Text;
     std::unordered_map<std::string, AtlasTexture, StringHash, std::equal_to<>> m_Atlases;
     std::unordered_map<std::string, AtlasTexture, StringHash, std::equal_to<>> m_Pictures;
+    struct StreamTexture
+    {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        bool used = false;
+        bool failed = false;
+    };
+    std::unordered_map<std::uint64_t, StreamTexture> m_Streams;  // by Texture2D::GetId()
     std::unordered_set<std::string> m_Warned;
     std::string m_WarnKey;
     // The batch being gathered: one texture (or none) under one clip.

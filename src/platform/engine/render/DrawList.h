@@ -25,6 +25,8 @@
 namespace Engine
 {
 
+class Texture2D;
+
 struct DrawVertex
 {
     Vector2 position;  // pixels, top-left origin
@@ -87,6 +89,9 @@ struct DrawCommand
     SpriteKey sprite;   // Triangles only
     bool grey = false;  // draw the sprite desaturated (the UI grey material)
     ClipRect clip;
+    // Triangles textured from a picture made at run time (a RawImage's), instead of a sprite; the
+    // uvs span all of it. Owned by the graphic, valid as the list's strings are.
+    const Texture2D* texture = nullptr;
 };
 
 struct DrawList

@@ -141,7 +141,7 @@ void ClipNear(const ClipPolygon& in, float nearPlane, ClipPolygon& out)
 }
 
 void AppendTriangles(DrawList& out, std::uint32_t firstVertex, SpriteKey sprite, bool grey,
-                     const ClipRect& clip)
+                     const ClipRect& clip, const Texture2D* texture)
 {
     const auto end = static_cast<std::uint32_t>(out.vertices.size());
     if (end <= firstVertex)
@@ -151,7 +151,8 @@ void AppendTriangles(DrawList& out, std::uint32_t firstVertex, SpriteKey sprite,
         DrawCommand& last = out.commands.back();
         if (last.kind == DrawCommand::Kind::Triangles && last.first + last.count == firstVertex &&
             last.sprite.atlas == sprite.atlas && last.sprite.sprite == sprite.sprite && last.grey == grey &&
-            last.clip.enabled == clip.enabled && (!clip.enabled || last.clip.rect == clip.rect))
+            last.texture == texture && last.clip.enabled == clip.enabled &&
+            (!clip.enabled || last.clip.rect == clip.rect))
         {
             last.count = end - last.first;
             return;
@@ -164,6 +165,7 @@ void AppendTriangles(DrawList& out, std::uint32_t firstVertex, SpriteKey sprite,
     command.sprite = sprite;
     command.grey = grey;
     command.clip = clip;
+    command.texture = texture;
     out.commands.push_back(command);
 }
 

@@ -144,9 +144,9 @@ struct QuadItem
 };
 
 // Appends triangles [firstVertex, end of out.vertices) as a command, extending the last command
-// when it paints the same sprite the same way right before them.
+// when it paints the same sprite (or run-time texture) the same way right before them.
 void AppendTriangles(DrawList& out, std::uint32_t firstVertex, SpriteKey sprite, bool grey,
-                     const ClipRect& clip);
+                     const ClipRect& clip, const Texture2D* texture = nullptr);
 
 // Fans a convex polygon from its first point.
 inline void FanTriangles(const DrawVertex* polygon, int count, std::vector<DrawVertex>& out)

@@ -1,18 +1,21 @@
 // The UI part of the frame. UIRaycaster::CollectDrawList walks the canvases in drawing order
 // (sorting order, then tree order), with group alpha, mask clips and placement on screen; this
 // turns each graphic into triangles (Image: its mesh, rounded by the round-rect material, as its
-// mesh effects leave it) or a text block (Text, with its effects), flipped to top-left pixels.
+// mesh effects leave it; RawImage: a quad over its run-time texture) or a text block (Text, with its
+// effects), flipped to top-left pixels.
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/World.h"
 #include "platform/engine/render/SceneRendererDetail.h"
 #include "platform/engine/render/SpriteCatalog.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Outline.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Engine
@@ -224,6 +227,25 @@ void SceneRenderer::BuildUIItem(World& world, const UIDrawItem& item, DrawList& 
                                     {v.color.r, v.color.g, v.color.b, v.color.a * groupAlpha}});
         }
         AppendTriangles(out, first, sprite, image->IsGrey(), clip);
+        ++out.uiElements;
+    }
+    else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
+    {
+        // Without a texture a plain rectangle in the colour; a released (empty) one shows nothing.
+        const Texture2D* texture = raw->GetTexture().get();
+        const Rect& rect = item.localRect;
+        if ((texture && texture->IsEmpty()) || rect.width <= 0 || rect.height <= 0)
+            return;
+        Color tint = graphic.GetColor();
+        tint.a *= groupAlpha;
+        // Corners bottom-left, top-left, top-right, bottom-right (y up), fanned from the first.
+        const Vector2 corners[4] = {
+            {rect.x, rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}, {rect.XMax(), rect.y}};
+        const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        const auto first = static_cast<std::uint32_t>(out.vertices.size());
+        for (int k : {0, 1, 2, 0, 2, 3})
+            out.vertices.push_back({ToScreen(item, corners[k], screenHeight), uvs[k], tint});
+        AppendTriangles(out, first, {}, false, clip, texture);
         ++out.uiElements;
     }
     else if (const auto* text = dynamic_cast<const Text*>(&graphic))

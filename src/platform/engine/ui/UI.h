@@ -63,6 +63,7 @@
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/MeshEffect.h"
 #include "platform/engine/ui/Outline.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RaycastResult.h"
 #include "platform/engine/ui/RectMask2D.h"
 #include "platform/engine/ui/RectTransform.h"

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/UIComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/ScratchCover.h"
 #include "platform/engine/ui/UI.h"
 
@@ -19,6 +20,7 @@ void RegisterUIComponents()
     registry.Register<CanvasScaler>();
     registry.Register<CanvasGroup>();
     registry.Register<Image>();
+    registry.Register<RawImage>();
     registry.Register<Text>();
     registry.Register<Outline>();
     registry.Register<Mask>();

@@ -13,6 +13,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/TempFolder.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/SpriteCatalog.h"
@@ -408,4 +409,83 @@ TEST(SceneRendererUI, AFormCameraPaintsItsLayersRightOverItsGraphicCutToIt)
     ASSERT_NE(command, list.commands.end());
     EXPECT_TRUE(command->clip.enabled);
     UITest::ExpectRect(command->clip.rect, {200, 580, 200, 200}, "cut");
+}
+
+TEST(SceneRendererUI, ARawImageIsAQuadOverItsRunTimeTextureANullOneAPlainRectangleAndAnEmptyOneNothing)
+{
+    UITest::Scene scene;
+    UITest::Placement p;
+    p.anchorMin = p.anchorMax = {0, 0};
+    p.position = {300, 600};
+    p.size = {200, 100};
+    const auto picture = std::make_shared<Texture2D>(4, 2);
+    const auto released = std::make_shared<Texture2D>(4, 2);
+    released->Reinitialize(0, 0);
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<Texture2D> texture;
+        bool drawn;
+    } cases[] = {{"with a picture", picture, true},
+                 {"without a texture", nullptr, true},
+                 {"with a released picture", released, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SceneObject* object = scene.Element(nullptr, "Video", p);
+        auto* raw = object->AddComponent<RawImage>();
+        raw->SetColor({1, 1, 1, 0.5f});
+        raw->SetTexture(c.texture);
+
+        SceneRenderer renderer;
+        DrawList list;
+        renderer.Build(scene.world, list);
+        if (!c.drawn)
+        {
+            EXPECT_TRUE(list.commands.empty());
+            EXPECT_EQ(list.uiElements, 0);
+        }
+        else
+        {
+            ASSERT_EQ(list.commands.size(), 1u);
+            const DrawCommand& command = list.commands[0];
+            EXPECT_EQ(command.texture, c.texture.get());
+            EXPECT_TRUE(command.sprite.Empty());
+            ASSERT_EQ(command.count, 6u);
+            // Canvas (300, 600) +- (100, 50) is x 200..400, y 630..730 from the top.
+            UITest::ExpectRect(VertexBounds(list, command.first, 6), {200, 630, 200, 100}, "placement");
+            for (std::uint32_t i = command.first; i < command.first + 6; ++i)
+            {
+                const DrawVertex& v = list.vertices[i];
+                // The texture's top-left corner (uv 0, 0) at the element's top-left.
+                EXPECT_FLOAT_EQ(v.uv.x, v.position.x < 300 ? 0.0f : 1.0f);
+                EXPECT_FLOAT_EQ(v.uv.y, v.position.y < 680 ? 0.0f : 1.0f);
+                EXPECT_FLOAT_EQ(v.color.a, 0.5f);
+            }
+        }
+        scene.world.Destroy(object);
+        scene.Frame();
+    }
+}
+
+TEST(SceneRendererUI, RawImagesOfDifferentTexturesStayApartAndOfOneTextureShareACommand)
+{
+    UITest::Scene scene;
+    const auto first = std::make_shared<Texture2D>(2, 2);
+    const auto second = std::make_shared<Texture2D>(2, 2);
+    for (const auto& texture : {first, second, second})
+    {
+        UITest::Placement p;
+        p.anchorMin = p.anchorMax = {0, 0};
+        p.position = {300, 600};
+        scene.Element(nullptr, "Video", p)->AddComponent<RawImage>()->SetTexture(texture);
+    }
+    SceneRenderer renderer;
+    DrawList list;
+    renderer.Build(scene.world, list);
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].texture, first.get());
+    EXPECT_EQ(list.commands[0].count, 6u);
+    EXPECT_EQ(list.commands[1].texture, second.get());
+    EXPECT_EQ(list.commands[1].count, 12u);
 }
