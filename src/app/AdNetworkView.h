@@ -34,7 +34,7 @@ class AdNetworkView final : public Engine::Component
     MIROVA_COMPONENT(AdNetworkView)
 
 public:
-    static constexpr int kSortingOrder = 31000;  // above every UI group and the frame-rate overlay
+    static constexpr int kSortingOrder = 51000;  // above every UI group and the frame-rate overlay
     // Canvas units of the 720 x 1280 reference.
     static constexpr float kBannerHeight = 100;
     static constexpr float kCloseSize = 96;

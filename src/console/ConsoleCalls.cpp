@@ -37,6 +37,7 @@
 #include "state/ThemeProxy.h"
 #include "state/UserLayerManager.h"
 #include "state/UserProxy.h"
+#include "ui/ScoreGuideUI.h"
 #include "ui/UIExtension.h"
 
 namespace Mirova::ConsoleCalls
@@ -101,13 +102,34 @@ P& Need(P* proxy, const char* name)
         throw CallError{std::string(name) + " is not registered yet (the tables are still loading)"};
     return *proxy;
 }
-UserProxy& User() { return Need(ProxyManager::UserProxy(), "UserProxy"); }
-ItemProxy& Items() { return Need(ProxyManager::ItemProxy(), "ItemProxy"); }
-ThemeProxy& Themes() { return Need(ProxyManager::ThemeProxy(), "ThemeProxy"); }
-ShopProxy& Shop() { return Need(ProxyManager::ShopProxy(), "ShopProxy"); }
-AttributeProxy& Attributes() { return Need(ProxyManager::AttributeProxy(), "AttributeProxy"); }
-OlymplcProxy& Olympic() { return Need(ProxyManager::OlymplcProxy(), "OlymplcProxy"); }
-AdProxy& Ads() { return Need(ProxyManager::AdProxy(), "AdProxy"); }
+UserProxy& User()
+{
+    return Need(ProxyManager::UserProxy(), "UserProxy");
+}
+ItemProxy& Items()
+{
+    return Need(ProxyManager::ItemProxy(), "ItemProxy");
+}
+ThemeProxy& Themes()
+{
+    return Need(ProxyManager::ThemeProxy(), "ThemeProxy");
+}
+ShopProxy& Shop()
+{
+    return Need(ProxyManager::ShopProxy(), "ShopProxy");
+}
+AttributeProxy& Attributes()
+{
+    return Need(ProxyManager::AttributeProxy(), "AttributeProxy");
+}
+OlymplcProxy& Olympic()
+{
+    return Need(ProxyManager::OlymplcProxy(), "OlymplcProxy");
+}
+AdProxy& Ads()
+{
+    return Need(ProxyManager::AdProxy(), "AdProxy");
+}
 
 PlayerManager& Level()
 {
@@ -181,175 +203,268 @@ const std::map<std::string, Entry>& Table()
 {
     static const std::map<std::string, Entry> table = {
         // User progress: the changed value after the call.
-        {"UserProxy.AddCoin", {1, 1, "COINS", [](const Args& a) {
-             User().AddCoin(Int(a, 0));
-             return json(User().Coin());
-         }}},
-        {"UserProxy.AddCash", {1, 1, "CASH", [](const Args& a) {
-             User().AddCash(Number(a, 0));
-             return json(User().Cash());
-         }}},
-        {"UserProxy.AddLevel", {1, 1, "LEVELS", [](const Args& a) {
-             User().AddLevel(Int(a, 0));
-             return json(User().Level());
-         }}},
-        {"UserProxy.SetLevel", {1, 1, "LEVEL", [](const Args& a) {
-             User().SetLevel(Int(a, 0));
-             return json(User().Level());
-         }}},
-        {"UserProxy.HasUnlockClothes", {0, 0, "", [](const Args&) {
-             int itemId = 0;
-             const bool result = User().HasUnlockClothes(itemId);
-             return json{{"result", result}, {"itemId", itemId}};
-         }}},
-        {"UserProxy.SetUnlockTime", {0, 0, "", [](const Args&) {
-             User().SetUnlockTime();
-             return json(User().Data().UnlockTimes);
-         }}},
-        {"UserProxy.ResetUnlockClothes", {0, 0, "", [](const Args&) {
-             User().ResetUnlockClothes();
-             return json(nullptr);
-         }}},
-        {"UserProxy.RefreshRankAndTitle", {1, 1, "SCORE", [](const Args& a) {
-             User().RefreshRankAndTitle(Int(a, 0));
-             return json(User().Rank());
-         }}},
-        {"UserProxy.GetFakeUserNameList", {2, 2, "COUNT START-RANK", [](const Args& a) {
-             json list = json::array();
-             for (const PlayerInfo& info : User().GetFakeUserNameList(Int(a, 0), Int(a, 1)))
-                 list.push_back({{"rank", info.rank}, {"pName", info.pName}, {"countryId", info.countryId}});
-             return list;
-         }}},
-        {"UserProxy.HasEnoughtCurrency", {2, 2, "CURRENCY COUNT", [](const Args& a) {
-             return json(User().HasEnoughtCurrency(Int(a, 0), Number(a, 1)));
-         }}},
-        {"UserProxy.UsedClothes", {1, 1, "ITEM", [](const Args& a) {
-             User().UsedClothes(Int(a, 0));
-             return json(User().hasUsedClothes());
-         }}},
+        {"UserProxy.AddCoin",
+         {1, 1, "COINS",
+          [](const Args& a)
+          {
+              User().AddCoin(Int(a, 0));
+              return json(User().Coin());
+          }}},
+        {"UserProxy.AddCash",
+         {1, 1, "CASH",
+          [](const Args& a)
+          {
+              User().AddCash(Number(a, 0));
+              return json(User().Cash());
+          }}},
+        {"UserProxy.AddLevel",
+         {1, 1, "LEVELS",
+          [](const Args& a)
+          {
+              User().AddLevel(Int(a, 0));
+              return json(User().Level());
+          }}},
+        {"UserProxy.SetLevel",
+         {1, 1, "LEVEL",
+          [](const Args& a)
+          {
+              User().SetLevel(Int(a, 0));
+              return json(User().Level());
+          }}},
+        {"UserProxy.HasUnlockClothes",
+         {0, 0, "",
+          [](const Args&)
+          {
+              int itemId = 0;
+              const bool result = User().HasUnlockClothes(itemId);
+              return json{{"result", result}, {"itemId", itemId}};
+          }}},
+        {"UserProxy.SetUnlockTime",
+         {0, 0, "",
+          [](const Args&)
+          {
+              User().SetUnlockTime();
+              return json(User().Data().UnlockTimes);
+          }}},
+        {"UserProxy.ResetUnlockClothes",
+         {0, 0, "",
+          [](const Args&)
+          {
+              User().ResetUnlockClothes();
+              return json(nullptr);
+          }}},
+        {"UserProxy.RefreshRankAndTitle",
+         {1, 1, "SCORE",
+          [](const Args& a)
+          {
+              User().RefreshRankAndTitle(Int(a, 0));
+              return json(User().Rank());
+          }}},
+        {"UserProxy.GetFakeUserNameList",
+         {2, 2, "COUNT START-RANK",
+          [](const Args& a)
+          {
+              json list = json::array();
+              for (const PlayerInfo& info : User().GetFakeUserNameList(Int(a, 0), Int(a, 1)))
+                  list.push_back({{"rank", info.rank}, {"pName", info.pName}, {"countryId", info.countryId}});
+              return list;
+          }}},
+        {"UserProxy.HasEnoughtCurrency",
+         {2, 2, "CURRENCY COUNT",
+          [](const Args& a) { return json(User().HasEnoughtCurrency(Int(a, 0), Number(a, 1))); }}},
+        {"UserProxy.UsedClothes",
+         {1, 1, "ITEM",
+          [](const Args& a)
+          {
+              User().UsedClothes(Int(a, 0));
+              return json(User().hasUsedClothes());
+          }}},
         {"UserProxy.GetTitle", {0, 0, "", [](const Args&) { return json(User().GetTitle()); }}},
         {"UserProxy.UserName", {0, 0, "", [](const Args&) { return json(UserProxy::UserName()); }}},
         // Items.
-        {"ItemProxy.AddItem", {1, 3, "ITEM [COUNT=1] [SAVE=true]", [](const Args& a) {
-             const int count = a.size() > 1 ? Int(a, 1) : 1;
-             const bool save = a.size() > 2 ? Flag(a, 2) : true;
-             return json(Items().AddItem(Int(a, 0), count, save));
-         }}},
-        {"ItemProxy.UseItem", {1, 2, "ITEM [COUNT=1]", [](const Args& a) {
-             return json(Items().UseItem(Int(a, 0), a.size() > 1 ? Int(a, 1) : 1));
-         }}},
+        {"ItemProxy.AddItem",
+         {1, 3, "ITEM [COUNT=1] [SAVE=true]",
+          [](const Args& a)
+          {
+              const int count = a.size() > 1 ? Int(a, 1) : 1;
+              const bool save = a.size() > 2 ? Flag(a, 2) : true;
+              return json(Items().AddItem(Int(a, 0), count, save));
+          }}},
+        {"ItemProxy.UseItem",
+         {1, 2, "ITEM [COUNT=1]",
+          [](const Args& a) { return json(Items().UseItem(Int(a, 0), a.size() > 1 ? Int(a, 1) : 1)); }}},
         {"ItemProxy.HasItem", {1, 1, "ITEM", [](const Args& a) { return json(Items().HasItem(Int(a, 0))); }}},
-        {"ItemProxy.ItemCount", {1, 1, "ITEM", [](const Args& a) { return json(Items().ItemCount(Int(a, 0))); }}},
+        {"ItemProxy.ItemCount",
+         {1, 1, "ITEM", [](const Args& a) { return json(Items().ItemCount(Int(a, 0))); }}},
         // Themes: the theme's record after a change.
-        {"ThemeProxy.SelectClothes", {2, 2, "ITEM THEME", [](const Args& a) {
-             Themes().SelectClothes(Int(a, 0), Int(a, 1));
-             return json(Themes().GetSelected(Int(a, 1)).value_or(ThemeSelectedClothes{}));
-         }}},
-        {"ThemeProxy.GetSelected", {1, 1, "THEME", [](const Args& a) {
-             const auto selected = Themes().GetSelected(Int(a, 0));
-             return selected ? json(*selected) : json(nullptr);
-         }}},
-        {"ThemeProxy.GetLuckyData", {0, 0, "", [](const Args&) {
-             json slots = json::array();
-             for (const ThemeData& slot : Themes().GetLuckyData())
-                 slots.push_back(ThemeSlotJson(slot));
-             return slots;
-         }}},
+        {"ThemeProxy.SelectClothes",
+         {2, 2, "ITEM THEME",
+          [](const Args& a)
+          {
+              Themes().SelectClothes(Int(a, 0), Int(a, 1));
+              return json(Themes().GetSelected(Int(a, 1)).value_or(ThemeSelectedClothes{}));
+          }}},
+        {"ThemeProxy.GetSelected",
+         {1, 1, "THEME",
+          [](const Args& a)
+          {
+              const auto selected = Themes().GetSelected(Int(a, 0));
+              return selected ? json(*selected) : json(nullptr);
+          }}},
+        {"ThemeProxy.GetLuckyData",
+         {0, 0, "",
+          [](const Args&)
+          {
+              json slots = json::array();
+              for (const ThemeData& slot : Themes().GetLuckyData())
+                  slots.push_back(ThemeSlotJson(slot));
+              return slots;
+          }}},
         // Shop and attributes.
-        {"ShopProxy.LookAdForItem", {1, 1, "ITEM", [](const Args& a) {
-             Shop().LookAdForItem(Int(a, 0));
-             return json(Shop().GetItemAdCnt(Int(a, 0)));
-         }}},
-        {"ShopProxy.UnlockDressingObject", {1, 1, "ID", [](const Args& a) {
-             Shop().UnlockDressingObject(Int(a, 0));
-             return json(Items().HasItem(Int(a, 0)));
-         }}},
-        {"AttributeProxy.Upgrade", {1, 1, "Charm|Score|Mood", [](const Args& a) {
-             const AttributeType attribute = Attribute(a, 0);
-             Attributes().Upgrade(attribute);
-             return json(Attributes().Data());
-         }}},
+        {"ShopProxy.LookAdForItem",
+         {1, 1, "ITEM",
+          [](const Args& a)
+          {
+              Shop().LookAdForItem(Int(a, 0));
+              return json(Shop().GetItemAdCnt(Int(a, 0)));
+          }}},
+        {"ShopProxy.UnlockDressingObject",
+         {1, 1, "ID",
+          [](const Args& a)
+          {
+              Shop().UnlockDressingObject(Int(a, 0));
+              return json(Items().HasItem(Int(a, 0)));
+          }}},
+        {"AttributeProxy.Upgrade",
+         {1, 1, "Charm|Score|Mood",
+          [](const Args& a)
+          {
+              const AttributeType attribute = Attribute(a, 0);
+              Attributes().Upgrade(attribute);
+              return json(Attributes().Data());
+          }}},
         // Contests: the contest's record after a change; the offered contest's id or null.
-        {"OlymplcProxy.OlympicUnlock", {1, 1, "CONTEST", [](const Args& a) {
-             Olympic().OlympicUnlock(Int(a, 0));
-             const OlympicData* record = Olympic().GetOlympicData(Int(a, 0));
-             return record ? json(*record) : json(nullptr);
-         }}},
-        {"OlymplcProxy.OlympicScore", {2, 2, "CONTEST MEDAL", [](const Args& a) {
-             Olympic().OlympicScore(Int(a, 0), Int(a, 1));
-             const OlympicData* record = Olympic().GetOlympicData(Int(a, 0));
-             return record ? json(*record) : json(nullptr);
-         }}},
-        {"OlymplcProxy.NeedOpenBounce", {1, 1, "LEVEL", [](const Args& a) {
-             const DROlympicConfig* config = Olympic().NeedOpenBounce(Int(a, 0));
-             return json{{"result", config != nullptr}, {"config", config ? json(config->Id()) : json(nullptr)}};
-         }}},
+        {"OlymplcProxy.OlympicUnlock",
+         {1, 1, "CONTEST",
+          [](const Args& a)
+          {
+              Olympic().OlympicUnlock(Int(a, 0));
+              const OlympicData* record = Olympic().GetOlympicData(Int(a, 0));
+              return record ? json(*record) : json(nullptr);
+          }}},
+        {"OlymplcProxy.OlympicScore",
+         {2, 2, "CONTEST MEDAL",
+          [](const Args& a)
+          {
+              Olympic().OlympicScore(Int(a, 0), Int(a, 1));
+              const OlympicData* record = Olympic().GetOlympicData(Int(a, 0));
+              return record ? json(*record) : json(nullptr);
+          }}},
+        {"OlymplcProxy.NeedOpenBounce",
+         {1, 1, "LEVEL",
+          [](const Args& a)
+          {
+              const DROlympicConfig* config = Olympic().NeedOpenBounce(Int(a, 0));
+              return json{{"result", config != nullptr},
+                          {"config", config ? json(config->Id()) : json(nullptr)}};
+          }}},
         {"OlymplcProxy.IsUnlockAll", {0, 0, "", [](const Args&) { return json(Olympic().IsUnlockAll()); }}},
         // The one-item reward popup (form 10103), put in when it closes.
-        {"MessageManager.GeneralRewardDialog", {2, 3, "ITEM COUNT [SHOWMASK=true]", [](const Args& a) {
-             MessageManager::Instance().GeneralRewardDialog(Int(a, 0), Int(a, 1), true, {}, {},
-                                                            a.size() < 3 || Flag(a, 2));
-             return json(nullptr);
-         }}},
+        {"MessageManager.GeneralRewardDialog",
+         {2, 3, "ITEM COUNT [SHOWMASK=true]",
+          [](const Args& a)
+          {
+              MessageManager::Instance().GeneralRewardDialog(Int(a, 0), Int(a, 1), true, {}, {},
+                                                             a.size() < 3 || Flag(a, 2));
+              return json(nullptr);
+          }}},
+        // The rating prompt as the success dialog offers it: it opens only when its rules allow.
+        {"ScoreGuideUI.Show",
+         {0, 0, "",
+          [](const Args&)
+          {
+              ScoreGuideUI::Show();
+              return json(nullptr);
+          }}},
         // The theme spin as the main form opens it before a level: its result starts the level.
-        {"LuckSpinUI.Open", {0, 0, "", [](const Args&) {
-             Framework::UIComponent* ui = UIExtension::GetUIComponent();
-             if (!ui)
-                 throw CallError{"there is no UI service"};
-             auto data = LuckyData::Create(
-                 [](bool isDoubleHeart)
-                 {
-                     if (PlayerManager* level = PlayerManager::Instance(); level && level->MainForm())
-                         level->MainForm()->BeginGame(isDoubleHeart);
-                 });
-             const auto serial = UIExtension::OpenUIForm(*ui, UIFormType::LuckySpinUI, std::any(data));
-             return serial ? json(*serial) : json(nullptr);
-         }}},
+        {"LuckSpinUI.Open",
+         {0, 0, "",
+          [](const Args&)
+          {
+              Framework::UIComponent* ui = UIExtension::GetUIComponent();
+              if (!ui)
+                  throw CallError{"there is no UI service"};
+              auto data = LuckyData::Create(
+                  [](bool isDoubleHeart)
+                  {
+                      if (PlayerManager* level = PlayerManager::Instance(); level && level->MainForm())
+                          level->MainForm()->BeginGame(isDoubleHeart);
+                  });
+              const auto serial = UIExtension::OpenUIForm(*ui, UIFormType::LuckySpinUI, std::any(data));
+              return serial ? json(*serial) : json(nullptr);
+          }}},
         // The running level: the level's state after the call (see the console's `level`).
-        {"PlayerManager.IsDoubleHeart", {0, 0, "", [](const Args&) { return json(Level().IsDoubleHeart()); }}},
-        {"PlayerManager.StartGame", {1, 1, "SPEED", [](const Args& a) {
-             const double speed = Number(a, 0);
-             if (!std::isfinite(speed) || speed <= 0)
-                 throw CallError{"SPEED must be a number above 0"};
-             Level().StartGame(static_cast<float>(speed));
-             return LevelJson();
-         }}},
-        {"PlayerManager.SelectGameProp", {1, 1, "PROP", [](const Args& a) {
-             PlayerManager& level = Level();
-             level.SelectGameProp(TableRow<DRGameProp>(Int(a, 0), "attack prop"));
-             return LevelJson();
-         }}},
-        {"PlayerManager.SwitchLevel", {2, 2, "NEWLEVEL THEME(-1: the level's own)", [](const Args& a) {
-             PlayerManager& level = Level();
-             level.SwitchLevel(Flag(a, 0), ThemeArg(a, 1));
-             return LevelJson();
-         }}},
-        {"PlayerManager.SwitchOlympic", {2, 2, "CONTEST THEME", [](const Args& a) {
-             PlayerManager& level = Level();
-             const int contest = TableRow<DROlympicConfig>(Int(a, 0), "contest").Id();
-             level.SwitchOlympic(contest, ThemeArg(a, 1));
-             return LevelJson();
-         }}},
-        {"PlayerManager.SkipToNextLevel", {0, 1, "[TIMEOVER=false]", [](const Args& a) {
-             Level().SkipToNextLevel(a.empty() ? false : Flag(a, 0));
-             return LevelJson();
-         }}},
+        {"PlayerManager.IsDoubleHeart",
+         {0, 0, "", [](const Args&) { return json(Level().IsDoubleHeart()); }}},
+        {"PlayerManager.StartGame",
+         {1, 1, "SPEED",
+          [](const Args& a)
+          {
+              const double speed = Number(a, 0);
+              if (!std::isfinite(speed) || speed <= 0)
+                  throw CallError{"SPEED must be a number above 0"};
+              Level().StartGame(static_cast<float>(speed));
+              return LevelJson();
+          }}},
+        {"PlayerManager.SelectGameProp",
+         {1, 1, "PROP",
+          [](const Args& a)
+          {
+              PlayerManager& level = Level();
+              level.SelectGameProp(TableRow<DRGameProp>(Int(a, 0), "attack prop"));
+              return LevelJson();
+          }}},
+        {"PlayerManager.SwitchLevel",
+         {2, 2, "NEWLEVEL THEME(-1: the level's own)",
+          [](const Args& a)
+          {
+              PlayerManager& level = Level();
+              level.SwitchLevel(Flag(a, 0), ThemeArg(a, 1));
+              return LevelJson();
+          }}},
+        {"PlayerManager.SwitchOlympic",
+         {2, 2, "CONTEST THEME",
+          [](const Args& a)
+          {
+              PlayerManager& level = Level();
+              const int contest = TableRow<DROlympicConfig>(Int(a, 0), "contest").Id();
+              level.SwitchOlympic(contest, ThemeArg(a, 1));
+              return LevelJson();
+          }}},
+        {"PlayerManager.SkipToNextLevel",
+         {0, 1, "[TIMEOVER=false]",
+          [](const Args& a)
+          {
+              Level().SkipToNextLevel(a.empty() ? false : Flag(a, 0));
+              return LevelJson();
+          }}},
         // The success flow after a won (COIN, true) or skipped (0, false) level: true when the
         // clothes-unlock path was taken.
-        {"SuccessDialog.CheckOpenSuccessForm", {2, 2, "COIN SHOWSUCCESS", [](const Args& a) {
-             const double coin = Number(a, 0);
-             if (!std::isfinite(coin))
-                 throw CallError{"COIN must be a number"};
-             return json(SuccessDialog::CheckOpenSuccessForm(static_cast<float>(coin), Flag(a, 1)));
-         }}},
+        {"SuccessDialog.CheckOpenSuccessForm",
+         {2, 2, "COIN SHOWSUCCESS",
+          [](const Args& a)
+          {
+              const double coin = Number(a, 0);
+              if (!std::isfinite(coin))
+                  throw CallError{"COIN must be a number"};
+              return json(SuccessDialog::CheckOpenSuccessForm(static_cast<float>(coin), Flag(a, 1)));
+          }}},
         // Ads and user layers.
         {"AdProxy.AdIndex", {0, 0, "", [](const Args&) { return json(Ads().AdIndex()); }}},
-        {"UserLayerManager.UserGrade", {0, 0, "", [](const Args&) {
-             return json(GradeName(UserLayerManager::Instance().UserGrade()));
-         }}},
-        {"UserLayerManager.UserLayerName", {0, 0, "", [](const Args&) {
-             return json(UserLayerManager::Instance().UserLayerName());
-         }}},
+        {"UserLayerManager.UserGrade",
+         {0, 0, "", [](const Args&) { return json(GradeName(UserLayerManager::Instance().UserGrade())); }}},
+        {"UserLayerManager.UserLayerName",
+         {0, 0, "", [](const Args&) { return json(UserLayerManager::Instance().UserLayerName()); }}},
     };
     return table;
 }

@@ -31,8 +31,9 @@
 #include "console/ConsoleMedia.h"
 #include "console/ConsoleRemote.h"
 #include "console/ConsoleRoom.h"
-#include "console/ConsoleVideo.h"
+#include "console/ConsoleSound.h"
 #include "console/ConsoleWebView.h"
+#include "console/ConsoleVideo.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -50,6 +51,8 @@
 #include "platform/framework/UIFormLogic.h"
 #include "platform/services/DesktopAdNetwork.h"
 #include "platform/services/DesktopPublisherBridge.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/UrlOpener.h"
 #include "shell/Enums.h"
 #include "shell/GameEntry.h"
 #include "ui/UIExtension.h"
@@ -640,6 +643,31 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
              CPAdManager::SetSdk(args[1] == "watch" ? &Services::AdNetwork() : nullptr);
              return Ok({{"rewarded", args[1]}});
          }},
+        {"sound",
+         [this](const Args& args)
+         {
+             json result;
+             std::string error;
+             return ConsoleSound::Run(
+                        args, [this] { RunFrames(1); }, result, error)
+                        ? Ok(result)
+                        : Error(error);
+         }},
+        {"browser",
+         [](const Args& args)
+         {
+             // What the headless run handed to the system browser; the window opens it instead.
+             if (!args.empty())
+                 return Error("browser takes no arguments");
+             return Ok({{"opened", Services::UrlOpener::GetRecorder().GetOpenedUrls()}});
+         }},
+        {"webview",
+         [](const Args& args)
+         {
+             json result;
+             std::string error;
+             return ConsoleWebView::Run(args, result, error) ? Ok(result) : Error(error);
+         }},
         {"video",
          [this](const Args& args)
          {
@@ -664,13 +692,6 @@ GameConsole::GameConsole(Engine::World& world, std::function<void()> stepFrame)
                  path.erase(path.find_last_not_of(" \t", path.size() - 5) + 1);
              std::string error;
              return ConsoleVideo::Play(m_World, path, loop, result, error) ? Ok(result) : Error(error);
-         }},
-        {"webview",
-         [](const Args& args)
-         {
-             json result;
-             std::string error;
-             return ConsoleWebView::Run(args, result, error) ? Ok(result) : Error(error);
          }},
         {"pick",
          [](const Args& args)

@@ -39,6 +39,7 @@
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
 #include "ui/CheckNetwalkDialog.h"
+#include "ui/ScoreGuideUI.h"
 #include "ui/UIExtension.h"
 
 namespace Mirova
@@ -95,20 +96,6 @@ void OpenSuccessDialog(float coin, int claim, bool needUnlock, int last)
     }
     UIExtension::OpenUIFormOr(*ui, UIFormType::SuccessDialog,
                               std::any(SuccessData::Create(coin, claim, needUnlock, last)), payAndGoOn);
-}
-
-// Follow-ups of the dialog's close whose screens are not part of the game yet: each is the one
-// place its screen is to be called from, and says once per run that it was skipped.
-void NotBuiltYet(bool& said, const char* what)
-{
-    if (!said)
-        Engine::Log::Info(fmt::format("SuccessDialog: {0} is not built yet; skipped", what));
-    said = true;
-}
-void OfferRatingPrompt()
-{
-    static bool said = false;
-    NotBuiltYet(said, "the rating prompt");
 }
 
 // The console hands the record over as JSON.
@@ -513,7 +500,7 @@ void SuccessDialog::OpenFollowUps(int level, bool contestStage)
     if (contestStage)
         RadicalRewardedAdsHelper::ShowUI();
     if (level >= 4)
-        OfferRatingPrompt();
+        ScoreGuideUI::Show();
     CheckNetwalkDialog::CheckNetwork();
     if (ABTestManager::CurOlympicType() == 0 || contestStage)
         return;

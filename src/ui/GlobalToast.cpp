@@ -20,7 +20,7 @@ void GlobalToast::VisitFields(Engine::FieldVisitor& v)
 void GlobalToast::OnOpen(const UserData& userData)
 {
     GuiForm::OnOpen(userData);
-    CancelCloseTimer();
+    m_CloseTimer.Cancel(*this);
     const auto* text = std::any_cast<std::string>(&userData);
     const auto* literal = std::any_cast<const char*>(&userData);
     if (!text && !(literal && *literal))
@@ -35,31 +35,13 @@ void GlobalToast::OnOpen(const UserData& userData)
     else
         Engine::Log::Warning("GlobalToast '" + GetSceneObject().GetName() +
                              "': the template has no 'textLab'.");
-    Engine::Ref<GlobalToast> self(this);
-    m_CloseTimer = GetWorld().GetTimers().Once(
-        ShowSeconds,
-        [self]
-        {
-            if (GlobalToast* toast = self.Get())
-            {
-                toast->m_CloseTimer = Engine::kNoTimer;
-                toast->Close();
-            }
-        },
-        this);
+    m_CloseTimer.Start(*this, ShowSeconds);
 }
 
 void GlobalToast::OnClose(bool isShutdown, const UserData& userData)
 {
-    CancelCloseTimer();
+    m_CloseTimer.Cancel(*this);
     GuiForm::OnClose(isShutdown, userData);
-}
-
-void GlobalToast::CancelCloseTimer()
-{
-    if (m_CloseTimer != Engine::kNoTimer)
-        GetWorld().GetTimers().Cancel(m_CloseTimer);
-    m_CloseTimer = Engine::kNoTimer;
 }
 
 }  // namespace Mirova

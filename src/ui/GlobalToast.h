@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/engine/Object.h"
-#include "platform/engine/TimerManager.h"
+#include "ui/FormCloseTimer.h"
 #include "ui/GuiForm.h"
 
 namespace Engine
@@ -32,10 +32,8 @@ public:
     Engine::Text* GetTextLab() const { return textLab.Get(); }
 
 private:
-    void CancelCloseTimer();
-
     Engine::Ref<Engine::Text> textLab;
-    Engine::TimerId m_CloseTimer = Engine::kNoTimer;
+    FormCloseTimer m_CloseTimer;
 };
 
 }  // namespace Mirova

@@ -323,12 +323,12 @@ Engine::Text* LaunchPage::Piece(int number) const
 
 void LaunchPage::OnEULA()
 {
-    OpenPrivacyPolicy();
+    OpenPrivacyPolicy("LaunchPage");
 }
 
 void LaunchPage::OnPP()
 {
-    OpenPrivacyPolicy();
+    OpenPrivacyPolicy("LaunchPage");
 }
 
 void LaunchPage::OnClickLink(const std::string& link)
@@ -336,13 +336,13 @@ void LaunchPage::OnClickLink(const std::string& link)
     Services::UrlOpener::OpenURL(link);
 }
 
-void LaunchPage::OpenPrivacyPolicy()
+void LaunchPage::OpenPrivacyPolicy(std::string_view who)
 {
     const std::string url = GetPrivacyPolicyUrl();
     if (url.empty())
     {
-        Engine::Log::Warning(fmt::format("LaunchPage: no privacy-policy address is configured ({0}).",
-                                         PrivacyPolicyConfigName));
+        Engine::Log::Warning(
+            fmt::format("{0}: no privacy-policy address is configured ({1}).", who, PrivacyPolicyConfigName));
         return;
     }
     Services::UrlOpener::OpenURL(url);

@@ -98,6 +98,9 @@ public:
     // Url.PrivacyPolicy from the configuration, else the build's privacy-policy address; empty
     // when neither is set.
     static std::string GetPrivacyPolicyUrl();
+    // Opens that address in the system browser; without one, logs a line naming `who` and opens
+    // nothing. The launch page and the settings dialog share it.
+    static void OpenPrivacyPolicy(std::string_view who);
 
 private:
     using LanguageTexts = std::map<Framework::Language, std::string>;
@@ -112,7 +115,6 @@ private:
     // Each piece's alignment by its place on its line.
     void AlignLines();
     void FinishLoading();
-    void OpenPrivacyPolicy();
     Engine::Text* Piece(int number) const;  // 1 … 5
     float UIRootWidth() const;
 

@@ -26,7 +26,9 @@ class ShowFPS final : public Engine::Component
     MIROVA_COMPONENT(ShowFPS)
 
 public:
-    static constexpr int kOverlaySortingOrder = 30000;  // above every UI group
+    // Above every UI group: the start scene stacks its five at depth × 10000 (0 to 40000), each
+    // form of a group 100 above the one below it.
+    static constexpr int kOverlaySortingOrder = 50000;
 
     float FrameInternal = 0.5f;
     bool isShowUDPDelay = false;

@@ -4,13 +4,17 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "ui/BaseDialog.h"
 #include "ui/CheckNetwalkDialog.h"
+#include "ui/DebugDialog.h"
 #include "ui/FloatRootUI.h"
 #include "ui/GuiForm.h"
 #include "ui/GuiGroupHelper.h"
 #include "ui/InnerForm.h"
 #include "ui/InnerFormLoader.h"
+#include "ui/KelmoBackDoorUI.h"
 #include "ui/LaunchPage.h"
 #include "ui/LoadingUI.h"
+#include "ui/ScoreGuideUI.h"
+#include "ui/SettingDialog.h"
 #include "ui/UICommonDialog.h"
 #include "ui/UIDepth.h"
 #include "ui/UIEffectDepth.h"
@@ -33,6 +37,10 @@ void RegisterUIFormComponents()
     registry.Register<LaunchPage>();
     registry.Register<LoadingUI>();
     registry.Register<CheckNetwalkDialog>();
+    registry.Register<SettingDialog>();
+    registry.Register<ScoreGuideUI>();
+    registry.Register<KelmoBackDoorUI>();
+    registry.Register<DebugDialog>();
     registry.Register<UIEffectLoader>();
     registry.Register<UIEffectDepth>();
     registry.Register<UIEffectRenderer>();

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "../shell/StartSceneFixture.h"
+#include "analytics/NativeSample.h"
 #include "app/AdNetworkView.h"
 #include "console/GameConsole.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/UI.h"
 #include "platform/services/AdEventRecorder.h"
 #include "platform/services/DesktopAdNetwork.h"
@@ -215,4 +218,48 @@ TEST_F(AdNetworkViewTest, TheBackKeyStaysWithTheFullScreenAdWhileItShows)
     Seconds(kFrame);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"rewarded hidden R"}));
     EXPECT_TRUE(backPressed());
+}
+
+// In the shipped game a full-screen ad covers every UI group, the loading group on top of them
+// (its spinner is the host side's loading indicator, shown while a page loads), and the frame-rate
+// overlay: a tap anywhere reaches the ad.
+class AdOverlayOverTheGameTest : public ShellTest::StartSceneFixture
+{
+};
+
+TEST_F(AdOverlayOverTheGameTest, TheFullScreenAdDrawsAndTakesTapsAboveEveryUIGroup)
+{
+    ReachCatwalk();
+    DesktopAdNetwork network{Services::AdNetworkSettings{}, 1};
+    AdEventRecorder events;
+    network.SetListener(&events);
+    MirovaApp::AttachAdNetworkView(*world, network);
+    Mirova::NativeSample::showNativeLoading();
+    network.LoadInterstitial("I");
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            return Mirova::NativeSample::IsNativeLoadingShown() &&
+                   network.Ready(DesktopAdNetwork::Kind::Interstitial).size() == 1;
+        }));
+    network.ShowInterstitial("I", "walk_level_middle_F");
+    Frames(2);
+    events.Take();
+
+    Engine::EventSystem* input = Engine::EventSystem::GetCurrent(*world);
+    ASSERT_NE(input, nullptr);
+    const Engine::Vector2 centre = world->GetScreenSize() * 0.5f;
+    const Engine::RaycastResult hit = input->Raycast(centre);
+    ASSERT_TRUE(hit.IsValid());
+    EXPECT_EQ(hit.object->GetPath(nullptr).rfind("AdNetworkOverlay/", 0), 0u) << hit.object->GetPath(nullptr);
+    for (const auto& root : world->GetRoots())
+    {
+        std::vector<Engine::Canvas*> canvases;
+        root->GetComponentsInChildren(canvases);
+        if (root->GetName() == "AdNetworkOverlay")
+            continue;
+        for (const Engine::Canvas* canvas : canvases)
+            EXPECT_LT(canvas->GetSortingOrder(), AdNetworkView::kSortingOrder)
+                << canvas->GetSceneObject().GetPath(nullptr);
+    }
 }

@@ -7,7 +7,7 @@
 # prints exactly the lines of FIXTURE.expected (one extended regex each) and exits 1; as a
 # template of the resource tree (a form of the UIForm table without one) it is found and checked
 # in every language, a language without a dictionary (ChineseTraditional, from the launch page)
-# in English, with the sub-panel its InnerFormLoader names (INNER, as form 10997) built in place.
+# in English, with the sub-panel its InnerFormLoader names (INNER, as form 10016) built in place.
 # Usage: form_check_fixture.sh MIROVA_UI RESOURCES FIXTURE EXPECTED INNER. Exit 77 without fonts.
 set -u
 ui=$1
@@ -32,11 +32,15 @@ done <"$expected"
 $(grep -vEf "$expected" "$work/out.txt")"
 
 # The same template in place of the tree's loading spinner (form 10010), its sub-panel as form
-# 10997 (the debug back door, which has no template). The copy of the tree is links to its
+# 10016 (the group leaderboard, which has no template). The copy of the tree is links to its
 # files: each one replaced is unlinked first, so the tree itself stays as built.
 cp -rs "$(realpath "$resources")" "$work/res"
 cp --remove-destination "$fixture" "$work/res/UI/UIForms/UILoading#10010.prefab"
-cp --remove-destination "$inner" "$work/res/UI/UIForms/UIKelmoBackDoor#10997.prefab"
+cp --remove-destination "$inner" "$work/res/UI/UIForms/UIGroupLeaderBoard#10016.prefab"
+# Form 10016 has no asset entry either: the copy's asset table gets one.
+sed 's|<AssetInfos>|&<AssetInfo AID="10016" NWE="UIGroupLeaderBoard#10016" RPA="Assets/GameMain/Resources/UI/UIForms" EXT="prefab"/>|' \
+  "$resources/Configs/AssetTable.xml" >"$work/AssetTable.xml"
+cp --remove-destination "$work/AssetTable.xml" "$work/res/Configs/AssetTable.xml"
 "$ui" check "$work/res" >"$work/all.txt" 2>"$work/err.txt"
 rc=$?
 [ "$rc" -eq 1 ] || fail "tree: exit $rc, not 1: $(cat "$work/err.txt")"
@@ -47,7 +51,7 @@ for pattern in '^UILoading#10010 \* 540x960 Title: text overflows: ' \
                '^UILoading#10010 Thai \* Missing: key "999999" is not in the Thai dictionary$' \
                '^UILoading#10010 \* 360x640 MidButton: Button is 35 x 35 px' \
                '^UILoading#10010 \* 360x640 Panel/UIFormCheckInner/InnerButton: Button is 20 x 20 px' \
-               '^UIKelmoBackDoor#10997 \* 360x640 InnerButton: Button is 20 x 20 px'; do
+               '^UIGroupLeaderBoard#10016 \* 360x640 InnerButton: Button is 20 x 20 px'; do
   grep -qE "$pattern" "$work/all.txt" || fail "tree: no line '$pattern' in:
 $(grep '^UILoading' "$work/all.txt")"
 done

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 
+#include "ads/RemoteConfigManager.h"
 #include "platform/framework/DataTableComponent.h"
 #include "platform/framework/SettingComponent.h"
 #include "platform/framework/UIComponent.h"
@@ -31,6 +32,7 @@
 #include "state/ItemProxy.h"
 #include "state/ProxyManager.h"
 #include "state/UserProxy.h"
+#include "ui/ScoreGuideUI.h"
 #include "ui/UIExtension.h"
 
 using namespace Mirova;
@@ -205,6 +207,27 @@ TEST_F(ResultDialogsTest, ThePlainClaimAndCloseShowAfterTwoSecondsAndPayTheRewar
         }
         else
             EXPECT_EQ(ads.network.Shows(false), 0) << "its interstitial came with the leaderboard";
+    }
+}
+
+// The success dialog's close offers the rating prompt from level 4 on; the prompt's own rules
+// (here: the remote record asks for it) decide whether it opens.
+TEST_F(ResultDialogsTest, FromLevelFourTheSuccessDialogsCloseOffersTheRatingPrompt)
+{
+    ReachLevel();
+    RemoteConfigManager::Instance()->evaluationShouldShow = R"({"android":{"version":0,"should_show":true}})";
+    for (const auto& [level, offered] : {std::pair{3, false}, std::pair{4, true}, std::pair{9, true}})
+    {
+        User().SetLevel(level);
+        SuccessDialog& dialog = OpenSuccess(40);
+        Frames(static_cast<int>(2.2 / ShellTest::kFrame));
+        dialog.OnClickDefault();
+        Frames(3);
+        ScoreGuideUI* prompt = UIExtension::GetUIForm<ScoreGuideUI>(*GameEntry::UI, UIFormType::ScoreGuideUI);
+        EXPECT_EQ(prompt != nullptr, offered) << "level " << level;
+        if (prompt)
+            prompt->Close();
+        Frames(2);
     }
 }
 

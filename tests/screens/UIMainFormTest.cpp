@@ -22,6 +22,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
@@ -206,6 +207,23 @@ TEST_F(UIMainFormTest, LevelOneShowsItsLevelThemeAndTitleAndNoEntranceBannerOrPa
               (std::vector<std::pair<std::string, std::string>>{{"level", "1"}, {"coins", "300"}}));
 }
 
+// The settings entrance shows from level 1 on; a real tap on it opens the settings dialog and
+// does not start the walk (the full-screen tap area lies under it).
+TEST_F(UIMainFormTest, ATapOnTheSettingsEntranceOpensTheSettingsDialogAndLeavesTheLevelUnstarted)
+{
+    ReachMainForm();
+    ASSERT_TRUE(Shown("startUI/settingBtn"));
+    const Engine::Vector2 at =
+        Node("startUI/settingBtn").GetComponent<Engine::RectTransform>()->GetWorldRect().Center();
+    world->GetInput().InjectPointerDown(at);
+    Frames(1);
+    world->GetInput().InjectPointerUp(at);
+    EXPECT_TRUE(RunUntil([] { return UIExtension::HasUIForm(*GameEntry::UI, UIFormType::SettingUI); }, 60));
+    Frames(30);
+    EXPECT_FALSE(Level()->isGameStart());
+    EXPECT_TRUE(Shown("startUI"));
+}
+
 TEST_F(UIMainFormTest, EveryReturnToTheStartScreenSendsItsEventsAgainEvenAtTheSameLevel)
 {
     ReachMainForm();
@@ -289,8 +307,9 @@ TEST_F(UIMainFormTest, FromLevelTwoTheStartScreensTapTargetsLeaveTheBannerStripE
         for (const Engine::Button* button : buttons)
             if (button->IsInteractable() && &button->GetSceneObject() != &tapArea)
                 targets.emplace_back(pathOf(button->GetSceneObject()), rectOf(button->GetSceneObject()));
-        // The dressing room, the contest, the shop, the reward panel's three and the three cards.
-        ASSERT_EQ(targets.size(), 9u) << at;
+        // The dressing room, the contest, the shop, the settings, the reward panel's three and the
+        // three cards.
+        ASSERT_EQ(targets.size(), 10u) << at;
         for (std::size_t i = 0; i < targets.size(); ++i)
         {
             const auto& [name, r] = targets[i];

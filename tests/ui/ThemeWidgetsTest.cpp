@@ -139,7 +139,8 @@ TEST_F(ThemeWidgetsTest, AThemeTextColoursItsTextAndItsOutlineWhenItHasOne)
     Engine::SceneObject* copy = world.Instantiate(*outlined);
     EXPECT_EQ(copy->GetComponent<Mirova::ThemeText>()->colors,
               (std::vector<Engine::Color>{{1, 0, 0, 1}, {0, 1, 0, 1}}));
-    EXPECT_EQ(copy->GetComponent<Mirova::ThemeText>()->outlineColors, (std::vector<Engine::Color>{{0, 0, 1, 1}}));
+    EXPECT_EQ(copy->GetComponent<Mirova::ThemeText>()->outlineColors,
+              (std::vector<Engine::Color>{{0, 0, 1, 1}}));
 
     // A colour list of the wrong shape is reported and leaves the defaults.
     Engine::LogCapture log;
