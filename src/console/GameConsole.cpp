@@ -39,7 +39,10 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SettingsStore.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/engine/VideoPlayer.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/ScratchCover.h"
 #include "platform/engine/ui/UI.h"
 #include "platform/framework/ProcedureComponent.h"
@@ -320,6 +323,18 @@ json WidgetJson(const Engine::SceneObject& object)
         node["erased"] = std::round(static_cast<double>(cover->GetErasedFraction()) * 10000) / 10000;
         node["scratching"] = cover->GetOperation();
     }
+    // A video surface: whether it plays, how far (seconds, two decimals) and its sound's volume.
+    if (const auto* video = object.GetComponent<Engine::VideoPlayer>())
+        node["video"] = {
+            {"prepared", video->IsPrepared()},
+            {"playing", video->IsPlaying()},
+            {"seconds", std::round(video->GetTime() * 100) / 100},
+            {"soundVolume", video->GetSoundVoice() ? json(video->GetSoundVolume()) : json(nullptr)}};
+    // A picture of memory: the size of what it shows ([0, 0] released, null without a texture).
+    if (const auto* raw = object.GetComponent<Engine::RawImage>())
+        node["texture"] = raw->GetTexture()
+                              ? json::array({raw->GetTexture()->GetWidth(), raw->GetTexture()->GetHeight()})
+                              : json(nullptr);
     json children = json::array();
     for (std::size_t i = 0; i < object.GetChildCount(); ++i)
         children.push_back(WidgetJson(*object.GetChild(i)));

@@ -1,6 +1,7 @@
 #include "shell/GameComponents.h"
 
 #include "ads/RadicalRewardedAdsUI.h"
+#include "ads/VideoPlayerUI.h"
 #include "analytics/BridgeHelper.h"
 #include "contest/LeaderBoardUI.h"
 #include "contest/OlympicUI.h"
@@ -117,6 +118,7 @@ void RegisterGameComponents()
     registry.Register<AttributeButton>();
     registry.Register<PrepareFightDialog>();
     registry.Register<RadicalRewardedAdsUI>();
+    registry.Register<VideoPlayerUI>();
     // The level's result dialogs.
     registry.Register<SuccessDialog>();
     registry.Register<FailDialog>();

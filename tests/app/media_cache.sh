@@ -24,17 +24,9 @@ open(sys.argv[1], "wb").write(png)
 PY
 printf 'not really a video, but bytes' >"$work/www/promo/clip.mp4"
 printf '<html>a page</html>' >"$work/www/promo/page.png"
-mkfifo "$work/port"
-# The server prints its port once it listens, and logs every request to its stderr.
-python3 - "$work/www" >"$work/port" 2>"$work/server.log" <<'PY' &
-import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-print(server.server_address[1], flush=True)
-server.serve_forever()
-PY
-server=$!
-read -r -t 30 port <"$work/port" || fail "the HTTP server did not start: $(cat "$work/server.log")"
+. "$(dirname "$0")/http_server_lib.sh"
+start_http_server "$work/www" "$work/server.log"
+server=$http_server
 base="http://127.0.0.1:$port/promo"
 
 run() {  # run NAME SCRIPT-LINES: the answers in $work/NAME.out

@@ -13,17 +13,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 mkdir -p "$work/www"
 printf '%s' '{"kInterstitialAdsIntervals":"{\"val_retry\":10}","kDefaultPower":"45"}' >"$work/www/remote.json"
-mkfifo "$work/port"
-# The server prints its port once it listens, so the runs below never race its start.
-python3 - "$work/www" >"$work/port" 2>"$work/server.err" <<'PY' &
-import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-print(server.server_address[1], flush=True)
-server.serve_forever()
-PY
-server=$!
-read -r -t 30 port <"$work/port" || fail "the HTTP server did not start: $(cat "$work/server.err")"
+. "$(dirname "$0")/http_server_lib.sh"
+start_http_server "$work/www" "$work/server.err"
+server=$http_server
 
 cat >"$work/remote.txt" <<'SCRIPT'
 until form LaunchUI 10
