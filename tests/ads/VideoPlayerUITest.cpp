@@ -64,12 +64,12 @@ protected:
     // A video of `seconds` at the URL's cache file, listed as downloaded.
     void CacheVideo(const std::string& url, double seconds, bool sound = false)
     {
-        TestVideo::Spec spec;
-        spec.seconds = seconds;
-        spec.width = 32;
-        spec.height = 48;
-        spec.sound = sound;
-        ASSERT_TRUE(TestVideo::Make(ImageLoader::CachePath(url), spec)) << "ffmpeg could not make " << url;
+        TestVideo::Clip clip;
+        clip.seconds = seconds;
+        clip.width = 32;
+        clip.height = 48;
+        clip.sound = sound;
+        ASSERT_TRUE(TestVideo::Make(ImageLoader::CachePath(url), clip)) << "ffmpeg could not make " << url;
         List(url);
     }
     // A 6 x 4 picture at the URL's cache file (PNG, as the cache keeps every picture).

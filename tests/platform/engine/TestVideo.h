@@ -15,7 +15,7 @@ inline bool HaveFfmpeg()
     return have;
 }
 
-struct Spec
+struct Clip
 {
     double seconds = 3;
     int width = 64;
@@ -26,15 +26,15 @@ struct Spec
 
 // Writes an mp4 (MPEG-4 pictures, AAC sound) at `file`; false when ffmpeg fails. The paths are
 // the test's own temporary ones, quoted for the shell.
-inline bool Make(const std::filesystem::path& file, const Spec& spec)
+inline bool Make(const std::filesystem::path& file, const Clip& clip)
 {
-    const std::string seconds = std::to_string(spec.seconds);
+    const std::string seconds = std::to_string(clip.seconds);
     std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc=size=" +
-                          std::to_string(spec.width) + "x" + std::to_string(spec.height) +
+                          std::to_string(clip.width) + "x" + std::to_string(clip.height) +
                           ":rate=25:duration=" + seconds;
-    if (spec.sound)
+    if (clip.sound)
         command += " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" + seconds + " -c:a aac";
-    if (spec.indexFirst)
+    if (clip.indexFirst)
         command += " -movflags +faststart";
     command += " -c:v mpeg4 -pix_fmt yuv420p '" + file.string() + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0 && std::filesystem::exists(file);
